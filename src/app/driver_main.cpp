@@ -1,0 +1,45 @@
+// varnok-driver: plays the game's screens headless from a script on standard input.
+
+#include <iostream>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/qt/qt_settings_store.h"
+#include "platform/script/driver_session.h"
+#include "platform/script/memory_store.h"
+
+namespace {
+
+constexpr int kBadCommandLine = 2;
+constexpr int kRandomQueueEmpty = 3;
+
+int usage() {
+    std::cerr << "usage: varnok-driver [--store FILE]\n";
+    return kBadCommandLine;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::unique_ptr<varnok::SettingsStore> store;
+    if (argc == 1) {
+        store = std::make_unique<varnok::MemoryStore>();
+    } else if (argc == 3 && std::string_view(argv[1]) == "--store" && argv[2][0] != '\0') {
+        store = std::make_unique<varnok::QtSettingsStore>(QString::fromLocal8Bit(argv[2]));
+    } else {
+        return usage();
+    }
+
+    std::ios::sync_with_stdio(false);
+    varnok::DriverSession session(std::cout, *store);
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        switch (session.run(line)) {
+        case varnok::DriverSession::Next::Go: break;
+        case varnok::DriverSession::Next::Stop: return 0;
+        case varnok::DriverSession::Next::QueueEmpty: return kRandomQueueEmpty;
+        }
+    }
+    return 0;
+}

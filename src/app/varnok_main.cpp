@@ -1,0 +1,40 @@
+// Varnok: the game in its window.
+
+#include <QApplication>
+#include <QScreen>
+#include <QStyleFactory>
+
+#include "app/game.h"
+#include "platform/clock_random_source.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/game_window.h"
+#include "platform/qt/qt_message_box.h"
+#include "platform/qt/qt_program_end.h"
+#include "platform/qt/qt_settings_store.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Varnok"));
+    // One look on every desktop: the designs are measured against it.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    varnok::qtfonts::registerEmbeddedFaces();
+    QApplication::setFont(varnok::qtfonts::dialogFont());
+
+    varnok::ClockRandomSource random;
+    varnok::QtMessageBox messages;
+    varnok::QtSettingsStore store;
+    varnok::QtProgramEnd programEnd;
+    varnok::Game game(varnok::Services{random, messages, store, programEnd});
+
+    varnok::GameWindow window(game);
+    messages.setParent(&window);
+    messages.setBeforeShow([&window] { window.refresh(); });
+    programEnd.setWindow(&window);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        window.move(area.center() - QPoint(window.width() / 2, window.height() / 2));
+    }
+    window.show();
+    return QApplication::exec();
+}

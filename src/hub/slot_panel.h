@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+
+#include "character/character_sheet.h"
+#include "platform/form.h"
+#include "platform/services.h"
+
+namespace varnok {
+
+// The hub's save and load panel, Frame2 with one button per slot. Its caption is its
+// mode; the slot buttons show the names stored when it was last opened.
+class SlotPanel {
+public:
+    enum class Mode { Save, Load };
+
+    SlotPanel(Form& hub, CharacterSheet& sheet, Services services);
+
+    void open(Mode mode);
+    void choose(std::size_t slot);
+
+private:
+    Form& hub_;
+    CharacterSheet& sheet_;
+    Services services_;
+};
+
+}  // namespace varnok

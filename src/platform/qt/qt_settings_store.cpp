@@ -1,0 +1,99 @@
+#include "platform/qt/qt_settings_store.h"
+
+#include <QFile>
+#include <QStringList>
+#include <utility>
+#include <vector>
+
+namespace varnok {
+namespace {
+
+QString qt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QString keyPath(std::string_view section, std::string_view key) { return qt(section) + '/' + qt(key); }
+
+}  // namespace
+
+QtSettingsStore::QtSettingsStore() : settings_(open()) {
+    damaged_ = settings_->status() == QSettings::FormatError;
+}
+
+QtSettingsStore::QtSettingsStore(const QString& file) : file_(file), settings_(open()) {
+    damaged_ = settings_->status() == QSettings::FormatError;
+}
+
+std::unique_ptr<QSettings> QtSettingsStore::open() const {
+    if (file_.isEmpty()) return std::make_unique<QSettings>(QStringLiteral("Varnok"), QStringLiteral("Varnok"));
+    return std::make_unique<QSettings>(file_, QSettings::IniFormat);
+}
+
+// QSettings keeps the first error it met, so a fresh object is the only way to learn
+// whether the next write succeeds. It shares the parsed file with the old one.
+void QtSettingsStore::reopen() {
+    settings_.reset();
+    settings_ = open();
+}
+
+std::optional<std::string> QtSettingsStore::read(std::string_view section, std::string_view key) const {
+    const QVariant value = settings_->value(keyPath(section, key));
+    if (!value.isValid()) return std::nullopt;
+    // A hand-edited value with a comma reads as a list; take it back as one text.
+    if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(QStringLiteral(", ")).toStdString();
+    return value.toString().toStdString();
+}
+
+// A store file that QSettings could not parse whole would be rewritten from the part
+// it understood; keep the original beside it first, so nothing in it is lost.
+void QtSettingsStore::keepDamagedFile() {
+    if (!damaged_) return;
+    const QString original = settings_->fileName();
+    for (int n = 0; n < 100; ++n) {
+        const QString copy = original + QStringLiteral(".damaged") + (n == 0 ? QString() : QString::number(n));
+        if (QFile::exists(copy)) continue;
+        if (QFile::copy(original, copy)) damagedCopy_ = copy;
+        break;
+    }
+    damaged_ = false;
+    reopen();
+}
+
+bool QtSettingsStore::sync() {
+    settings_->sync();
+    return settings_->status() == QSettings::NoError;
+}
+
+bool QtSettingsStore::write(std::string_view section, const StoreEntries& entries) {
+    keepDamagedFile();
+    std::vector<std::pair<QString, QVariant>> before;
+    for (const auto& [key, value] : entries) {
+        const QString path = keyPath(section, key);
+        before.emplace_back(path, settings_->value(path));
+        settings_->setValue(path, qt(value));
+    }
+    if (sync()) return true;
+
+    // Put back what the file still holds, so that nothing reads the failed write as
+    // saved, and start afresh for the next attempt.
+    for (auto it = before.rbegin(); it != before.rend(); ++it) {
+        if (it->second.isValid()) {
+            settings_->setValue(it->first, it->second);
+        } else {
+            settings_->remove(it->first);
+        }
+    }
+    reopen();
+    return false;
+}
+
+bool QtSettingsStore::remove(std::string_view section, std::string_view key) {
+    keepDamagedFile();
+    const QString path = keyPath(section, key);
+    const QVariant before = settings_->value(path);
+    settings_->remove(path);
+    if (sync()) return true;
+    if (before.isValid()) settings_->setValue(path, before);
+    reopen();
+    return false;
+}
+
+}  // namespace varnok

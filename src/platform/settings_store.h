@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace varnok {
+
+using StoreEntries = std::vector<std::pair<std::string, std::string>>;
+
+// The per-user lasting store of application "Varnok": text values by section and key.
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+
+    // The stored text, or nothing when the key is absent. A stored empty text is
+    // given as stored.
+    virtual std::optional<std::string> read(std::string_view section, std::string_view key) const = 0;
+
+    // Writes every entry, in order, and makes them lasting. All or nothing: on false
+    // the store holds what it held before and nothing was saved.
+    virtual bool write(std::string_view section, const StoreEntries& entries) = 0;
+
+    // Removes a key; false when the removal could not be made lasting.
+    virtual bool remove(std::string_view section, std::string_view key) = 0;
+
+    std::string read(std::string_view section, std::string_view key, std::string_view fallback) const {
+        auto value = read(section, key);
+        return value ? std::move(*value) : std::string(fallback);
+    }
+};
+
+}  // namespace varnok
