@@ -43,18 +43,31 @@ std::optional<std::string> QtSettingsStore::read(std::string_view section, std::
 }
 
 // A store file that QSettings could not parse whole would be rewritten from the part
-// it understood; keep the original beside it first, so nothing in it is lost.
-void QtSettingsStore::keepDamagedFile() {
-    if (!damaged_) return;
+// it understood, and every later sync would report the damage again. So before the
+// first write the original is kept beside it, and the file is made anew from what was
+// understood. False when no copy could be kept: then the file is left alone.
+bool QtSettingsStore::repairDamagedFile() {
+    if (!damaged_) return true;
     const QString original = settings_->fileName();
-    for (int n = 0; n < 100; ++n) {
+    for (int n = 0; n < 100 && damagedCopy_.isEmpty(); ++n) {
         const QString copy = original + QStringLiteral(".damaged") + (n == 0 ? QString() : QString::number(n));
         if (QFile::exists(copy)) continue;
-        if (QFile::copy(original, copy)) damagedCopy_ = copy;
-        break;
+        if (!QFile::copy(original, copy)) return false;
+        damagedCopy_ = copy;
     }
+    if (damagedCopy_.isEmpty()) return false;
+
+    std::vector<std::pair<QString, QVariant>> understood;
+    for (const QString& key : settings_->allKeys()) understood.emplace_back(key, settings_->value(key));
+    settings_.reset();
+    if (!QFile::remove(original)) {
+        settings_ = open();
+        return false;
+    }
+    settings_ = open();
+    for (const auto& [key, value] : understood) settings_->setValue(key, value);
     damaged_ = false;
-    reopen();
+    return true;
 }
 
 bool QtSettingsStore::sync() {
@@ -63,7 +76,7 @@ bool QtSettingsStore::sync() {
 }
 
 bool QtSettingsStore::write(std::string_view section, const StoreEntries& entries) {
-    keepDamagedFile();
+    if (!repairDamagedFile()) return false;
     std::vector<std::pair<QString, QVariant>> before;
     for (const auto& [key, value] : entries) {
         const QString path = keyPath(section, key);
@@ -86,7 +99,7 @@ bool QtSettingsStore::write(std::string_view section, const StoreEntries& entrie
 }
 
 bool QtSettingsStore::remove(std::string_view section, std::string_view key) {
-    keepDamagedFile();
+    if (!repairDamagedFile()) return false;
     const QString path = keyPath(section, key);
     const QVariant before = settings_->value(path);
     settings_->remove(path);

@@ -29,7 +29,7 @@ private:
     std::unique_ptr<QSettings> open() const;
     void reopen();
     bool sync();
-    void keepDamagedFile();
+    bool repairDamagedFile();
 
     QString file_;  // empty: the per-user store
     std::unique_ptr<QSettings> settings_;

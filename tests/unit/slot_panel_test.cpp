@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "game_fixture.h"
+
+namespace varnok::testing {
+namespace {
+
+class SlotPanelTest : public GameTest {
+protected:
+    bool panelOpen() { return hub().control("Frame2").visible; }
+    void save(const char* slotButton) {
+        click("Command6");
+        click(slotButton);
+    }
+    void load(const char* slotButton) {
+        click("Command7");
+        click(slotButton);
+    }
+};
+
+TEST_F(SlotPanelTest, OpeningShowsTheModeAndTheStoredNames) {
+    click("Command7");
+    EXPECT_TRUE(panelOpen());
+    EXPECT_EQ(hubText("Frame2"), "Загрузить");
+    EXPECT_EQ(hubText("Command8"), "-none-");
+    EXPECT_EQ(hubText("Command9"), "-none-");
+
+    click("Command8");  // an empty slot cannot be loaded
+    EXPECT_TRUE(panelOpen());
+    EXPECT_EQ(hubText("plname"), "Fighter");
+
+    click("Command6");
+    EXPECT_EQ(hubText("Frame2"), "Сохранить");
+    click("Command8");
+    EXPECT_FALSE(panelOpen());
+    click("Command7");
+    EXPECT_EQ(hubText("Command8"), "Fighter");
+    EXPECT_EQ(hubText("Command9"), "-none-");
+}
+
+TEST_F(SlotPanelTest, SavesEveryFieldVerbatimInOrder) {
+    hub().setText("plname", "Вася Пупкин");
+    hub().setText("money", "-5");
+    save("Command9");
+    const char* keys[] = {"name", "str", "hea1", "hea2", "heals", "exp", "kill", "money"};
+    const char* values[] = {"Вася Пупкин", "3", "10", "10", "10", "0", "0", "-5"};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(store.read("save2", keys[i]), values[i]) << keys[i];
+    EXPECT_FALSE(store.read("save1", "name"));
+}
+
+TEST_F(SlotPanelTest, LoadGivesBackWhatWasSaved) {
+    hub().setText("plname", "");
+    hub().setText("kill", "12");
+    save("Command8");
+    hub().setText("plname", "Другой");
+    hub().setText("kill", "0");
+    click("Command7");
+    EXPECT_EQ(hubText("Command8"), "");  // an empty name is a present slot
+    click("Command8");
+    EXPECT_FALSE(panelOpen());
+    EXPECT_EQ(hubText("plname"), "");
+    EXPECT_EQ(hubText("kill"), "12");
+}
+
+TEST_F(SlotPanelTest, AFighterNamedLikeAnEmptySlotCannotBeLoaded) {
+    hub().setText("plname", "-none-");
+    save("Command8");
+    hub().setText("plname", "Fighter");
+    load("Command8");
+    EXPECT_TRUE(panelOpen());
+    EXPECT_EQ(hubText("plname"), "Fighter");
+}
+
+TEST_F(SlotPanelTest, MissingKeysLoadAsEmptyFields) {
+    store.write("save1", {{"name", "Half"}, {"money", "50"}});
+    load("Command8");
+    EXPECT_EQ(hubText("plname"), "Half");
+    EXPECT_EQ(hubText("money"), "50");
+    EXPECT_EQ(hubText("kill"), "");
+    EXPECT_EQ(hubText("exp"), "");
+    click("Command1");  // no points to spend
+    EXPECT_EQ(hubText("str"), "");
+    click("Command11");  // no kills: refused, and the game goes on
+    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(visible(), "menu");
+}
+
+TEST_F(SlotPanelTest, AFailedSaveIsReportedAndLosesNothing) {
+    save("Command8");
+    hub().setText("plname", "Новый");
+    hub().setText("money", "999");
+    store.refuseWrites(true);
+    save("Command8");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].find("Не удалось сохранить игру"), std::string::npos);
+    EXPECT_TRUE(panelOpen());
+    EXPECT_EQ(hubText("Frame2"), "Сохранить");
+    EXPECT_EQ(hubText("plname"), "Новый");
+    EXPECT_EQ(hubText("money"), "999");
+    EXPECT_EQ(store.read("save1", "name"), "Fighter");
+
+    store.refuseWrites(false);  // the player tries again once the disk is writable
+    click("Command8");
+    EXPECT_FALSE(panelOpen());
+    EXPECT_EQ(store.read("save1", "money"), "999");
+}
+
+}  // namespace
+}  // namespace varnok::testing

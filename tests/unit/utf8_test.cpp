@@ -1,0 +1,30 @@
+#include "platform/utf8.h"
+
+#include <gtest/gtest.h>
+
+namespace varnok {
+namespace {
+
+TEST(Utf8, CountsCharactersNotBytes) {
+    EXPECT_EQ(utf8::length(""), 0u);
+    EXPECT_EQ(utf8::length("Fighter"), 7u);
+    EXPECT_EQ(utf8::length("Вася"), 4u);
+    EXPECT_EQ(utf8::length("a\xF0\x9F\x98\x80z"), 3u);  // an emoji is one character
+}
+
+TEST(Utf8, TruncatesWithoutSplittingACharacter) {
+    EXPECT_EQ(utf8::truncate("Василий Тёркин", 7), "Василий");
+    EXPECT_EQ(utf8::truncate("ab", 5), "ab");
+    EXPECT_EQ(utf8::truncate("\xF0\x9F\x98\x80\xF0\x9F\x98\x80", 1), "\xF0\x9F\x98\x80");
+}
+
+TEST(Utf8, SanitiseReplacesEveryMalformedByte) {
+    EXPECT_EQ(utf8::sanitise("Вася"), "Вася");
+    EXPECT_EQ(utf8::sanitise("a\xFFz"), "a\xEF\xBF\xBDz");
+    EXPECT_EQ(utf8::sanitise("\xD0"), "\xEF\xBF\xBD");                         // cut short
+    EXPECT_EQ(utf8::sanitise("\xC0\xAF"), "\xEF\xBF\xBD\xEF\xBF\xBD");         // overlong
+    EXPECT_EQ(utf8::sanitise("\xED\xA0\x80"), "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");  // surrogate
+}
+
+}  // namespace
+}  // namespace varnok
