@@ -99,8 +99,10 @@ QWidget* FormView::create(const Control& c, QWidget* parent) {
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         label->setAlignment(labelAlignment(c.alignment));
-        label->setAutoFillBackground(!c.transparent);
-        if (c.background) {
+        // Labels show what lies beneath unless they have a colour of their own: the
+        // style fills frames a shade darker than the window.
+        if (c.background && !c.transparent) {
+            label->setAutoFillBackground(true);
             QPalette p = label->palette();
             p.setColor(QPalette::Window, colour(*c.background));
             label->setPalette(p);
