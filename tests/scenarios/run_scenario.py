@@ -2,18 +2,31 @@
 """Runs one scenario file through varnok-driver and compares what it prints.
 
 A scenario is a driver script with the replies written under the commands:
-  = TEXT          a line the driver must print, in order, compared exactly
+  = TEXT          a line the driver must print, in order, compared exactly; but in an
+                  error reply or a message event each "..." stands for any text, for
+                  wording that is the driver's or the game's own choice: so
+                  {"error":"..."} is any error, {"event":"message","text":"..."} any message
   ~ status N      the exit status the current run must end with (default 0)
   ~ store         the runs use a store file (fresh for this scenario), not memory
-  ~ store-text T  appends the line T to the store file before the next run starts
+  ~ store-text T  appends the line T to the store file before the current run starts
+  ~ store-bytes T the same, but \\xNN in T is the byte NN and \\\\ a backslash, for
+                  a file that is not valid UTF-8
+  ~ args A B ...  runs the driver of the current run with exactly these arguments
+                  (split as a shell would, {store} standing for the store file's
+                  path) instead of the usual ones; a run that must end with status 2
+                  (a bad command line) may write its usage note to standard error
   ~ run           ends this run of the driver and starts a new one on the same store
 Every other line (commands, comments, blank lines) goes to the driver as it is.
 usage: run_scenario.py DRIVER SCENARIO
 """
 import os
+import re
+import shlex
 import subprocess
 import sys
 import tempfile
+
+BAD_COMMAND_LINE = 2
 
 
 class Run:
@@ -21,7 +34,24 @@ class Run:
         self.script = []
         self.expected = []
         self.status = 0
-        self.store_text = []
+        self.store_bytes = b""
+        self.args = None
+
+
+def unescape_bytes(text):
+    out = bytearray()
+    at = 0
+    while at < len(text):
+        if text.startswith("\\\\", at):
+            out += b"\\"
+            at += 2
+        elif re.match(r"\\x[0-9A-Fa-f]{2}", text[at:at + 4]):
+            out.append(int(text[at + 2:at + 4], 16))
+            at += 4
+        else:
+            out += text[at].encode("utf-8")
+            at += 1
+    return bytes(out)
 
 
 def parse(path):
@@ -40,7 +70,11 @@ def parse(path):
                 elif word == "store":
                     use_store = True
                 elif word == "store-text":
-                    run.store_text.append(rest)
+                    run.store_bytes += rest.encode("utf-8") + b"\n"
+                elif word == "store-bytes":
+                    run.store_bytes += unescape_bytes(rest) + b"\n"
+                elif word == "args":
+                    run.args = shlex.split(rest)
                 elif word == "run":
                     runs.append(Run())
                 else:
@@ -48,6 +82,16 @@ def parse(path):
             else:
                 run.script.append(line)
     return runs, use_store
+
+
+FREE_WORDING = ('{"error":"', '{"event":"message","text":"')
+
+
+def matches(want, got):
+    if want.startswith(FREE_WORDING) and "..." in want:
+        pattern = ".*".join(re.escape(part) for part in want.split("..."))
+        return re.fullmatch(pattern, got) is not None
+    return want == got
 
 
 def main(argv):
@@ -60,16 +104,24 @@ def main(argv):
     with tempfile.TemporaryDirectory() as tmp:
         store = os.path.join(tmp, "Varnok.conf")
         for index, run in enumerate(runs, 1):
-            if run.store_text:
-                with open(store, "a", encoding="utf-8") as f:
-                    f.write("\n".join(run.store_text) + "\n")
-            command = [driver] + (["--store", store] if use_store else [])
-            done = subprocess.run(command, input="\n".join(run.script) + "\n", capture_output=True,
-                                  encoding="utf-8", timeout=60)
-            actual = done.stdout.splitlines()
+            if run.store_bytes:
+                with open(store, "ab") as f:
+                    f.write(run.store_bytes)
+            if run.args is not None:
+                arguments = [a.replace("{store}", store) for a in run.args]
+            else:
+                arguments = ["--store", store] if use_store else []
+            script = ("\n".join(run.script) + "\n").encode("utf-8")
+            done = subprocess.run([driver] + arguments, input=script, capture_output=True, timeout=60)
+            try:
+                actual = done.stdout.decode("utf-8").splitlines()
+            except UnicodeDecodeError as bad:
+                print(f"{path}: run {index} printed text that is not UTF-8: {bad}")
+                actual = done.stdout.decode("utf-8", errors="backslashreplace").splitlines()
+                failed = True
             for at, (number, want) in enumerate(run.expected):
                 got = actual[at] if at < len(actual) else "<nothing>"
-                if got != want:
+                if not matches(want, got):
                     print(f"{path}:{number}: run {index}, reply {at + 1}\n  expected: {want}\n  actual:   {got}")
                     failed = True
             if len(actual) > len(run.expected):
@@ -80,8 +132,9 @@ def main(argv):
             if done.returncode != run.status:
                 print(f"{path}: run {index} ended with status {done.returncode}, expected {run.status}")
                 failed = True
-            if done.stderr:
-                print(f"{path}: run {index} wrote to standard error:\n{done.stderr}")
+            if done.stderr and run.status != BAD_COMMAND_LINE:
+                print(f"{path}: run {index} wrote to standard error:\n"
+                      f"{done.stderr.decode('utf-8', errors='backslashreplace')}")
                 failed = True
     return 1 if failed else 0
 

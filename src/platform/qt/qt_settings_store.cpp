@@ -12,14 +12,19 @@ QString qt(std::string_view text) { return QString::fromUtf8(text.data(), static
 
 QString keyPath(std::string_view section, std::string_view key) { return qt(section) + '/' + qt(key); }
 
-}  // namespace
-
-QtSettingsStore::QtSettingsStore() : settings_(open()) {
-    damaged_ = settings_->status() == QSettings::FormatError;
+// QSettings parses a section only when it is first used, and reports a damaged line
+// only then; parse them all now, or the first write would fail on an old error.
+bool isDamaged(const QSettings& settings) {
+    (void)settings.allKeys();
+    return settings.status() == QSettings::FormatError;
 }
 
+}  // namespace
+
+QtSettingsStore::QtSettingsStore() : settings_(open()) { damaged_ = isDamaged(*settings_); }
+
 QtSettingsStore::QtSettingsStore(const QString& file) : file_(file), settings_(open()) {
-    damaged_ = settings_->status() == QSettings::FormatError;
+    damaged_ = isDamaged(*settings_);
 }
 
 std::unique_ptr<QSettings> QtSettingsStore::open() const {

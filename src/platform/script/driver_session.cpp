@@ -1,6 +1,8 @@
 #include "platform/script/driver_session.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <vector>
 
 #include "platform/script/json.h"
@@ -49,7 +51,8 @@ DriverSession::DriverSession(std::ostream& out, SettingsStore& store)
 DriverSession::Next DriverSession::run(std::string_view rawLine) {
     std::string line = utf8::sanitise(rawLine);
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty() || line.front() == '#') return Next::Go;
+    // A line of nothing but spaces is as blank as an empty one.
+    if (line.find_first_not_of(" \t") == std::string::npos || line.front() == '#') return Next::Go;
 
     std::string_view afterCommand;
     std::string_view rest;
@@ -82,6 +85,11 @@ std::string DriverSession::execute(std::string_view command, std::string_view ar
     if (command == "exit") return ok();
     if (command == "rand-left") return json::Object().add("left", random_.left()).str();
     if (command == "rand") return queue(args);
+    // Told apart before the argument is looked at, so a typo is reported as one.
+    constexpr std::string_view kWithArgument[] = {"get", "set", "click", "select", "type", "store", "store-del"};
+    if (std::find(std::begin(kWithArgument), std::end(kWithArgument), command) == std::end(kWithArgument)) {
+        return error("unknown command " + std::string(command));
+    }
     if (arg.empty()) return error("missing argument to " + std::string(command));
     if (command == "get") return get(arg);
     if (command == "set") return set(arg, rest);
@@ -99,8 +107,7 @@ std::string DriverSession::execute(std::string_view command, std::string_view ar
         return done.ok ? json::Object().add("ok", true).add("text", kept).str() : error(done.error);
     }
     if (command == "store") return store(arg, rest, hasRest);
-    if (command == "store-del") return storeDelete(arg, rest);
-    return error("unknown command " + std::string(command));
+    return storeDelete(arg, rest);  // the last of kWithArgument
 }
 
 Control* DriverSession::target(std::string_view name, std::string& why) {
