@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "platform/qt/fonts.h"
+#include "platform/qt/frame_box.h"
 
 namespace varnok {
 namespace {
@@ -141,7 +142,7 @@ QWidget* FormView::create(const Control& c, QWidget* parent) {
         }
         break;
     }
-    case ControlKind::Frame: w = new QGroupBox(parent); break;
+    case ControlKind::Frame: w = new FrameBox(parent); break;
     case ControlKind::Shape: w = new ShapeWidget(parent); break;
     }
     w->setObjectName(name);

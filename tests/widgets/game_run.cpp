@@ -1,0 +1,124 @@
+#include "game_run.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace varnok::widget_tests {
+namespace {
+
+constexpr int kPollMs = 10;
+
+}  // namespace
+
+void ModalCatcher::arm() {
+    armed_ = true;
+    QTimer::singleShot(kPollMs, this, &ModalCatcher::poll);
+}
+
+std::vector<SeenBox> ModalCatcher::take() {
+    std::vector<SeenBox> seen;
+    seen.swap(seen_);
+    return seen;
+}
+
+void ModalCatcher::poll() {
+    if (!armed_) return;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        SeenBox seen;
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.icon = box->icon();
+        seen.hasIconPicture = !box->iconPixmap().isNull();
+        const QList<QAbstractButton*> buttons = box->buttons();
+        for (QAbstractButton* b : buttons) seen.buttons << b->text();
+        seen.onlyOk = buttons.size() == 1 && box->standardButton(buttons.front()) == QMessageBox::Ok;
+        if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) seen.textFont = label->font();
+        if (QWidget* behind = box->parentWidget()) seen.windowTitleBehind = behind->window()->windowTitle();
+        seen_.push_back(seen);
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+            QTest::mouseClick(ok, Qt::LeftButton);
+        } else {
+            box->done(0);
+        }
+    } else if (modal != nullptr) {
+        ADD_FAILURE() << "an unexpected modal window is open: " << modal->metaObject()->className();
+        modal->close();
+    }
+    QTimer::singleShot(kPollMs, this, &ModalCatcher::poll);
+}
+
+GameRun::GameRun(const QString& storeFile)
+    : store_(storeFile), game_(Services{random_, messages_, store_, programEnd_}), window_(game_) {
+    messages_.setParent(&window_);
+    messages_.setBeforeShow([this] { window_.refresh(); });
+    programEnd_.setWindow(&window_);
+    window_.show();
+    if (!QTest::qWaitForWindowExposed(&window_)) ADD_FAILURE() << "the game window was never exposed";
+}
+
+GameRun::~GameRun() {
+    // Views of left screens are deleted later; let that happen while the game lives.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+std::vector<SeenBox> GameRun::click(const char* name) {
+    auto* button = widget<QPushButton>(name);
+    if (button == nullptr) {
+        ADD_FAILURE() << "no button " << name << " on " << window_.windowTitle().toStdString();
+        return {};
+    }
+    if (!button->isVisible() || !button->isEnabled()) {
+        ADD_FAILURE() << "button " << name << " cannot be pressed";
+        return {};
+    }
+    catcher_.arm();
+    QTest::mouseClick(button, Qt::LeftButton);
+    catcher_.disarm();
+    return catcher_.take();
+}
+
+void GameRun::setField(SheetField field, const std::string& text) {
+    sheet().setText(field, text);
+    window_.refresh();
+}
+
+void typeInto(QLineEdit* box, const QString& text) {
+    for (const QChar ch : text) {
+        if (ch.unicode() < 0x80) {
+            QTest::keyClick(box, ch.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        }
+    }
+}
+
+void clearBox(QLineEdit* box) {
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Backspace);
+}
+
+void WindowTest::SetUp() {
+    ASSERT_TRUE(dir_.isValid());
+    run_ = std::make_unique<GameRun>(storeFile());
+}
+
+void WindowTest::TearDown() {
+    run_.reset();
+    // Once "Выход" has called QCoreApplication::exit(), every event loop that starts
+    // returns at once, a message box's too, until the application's own loop has run.
+    // Run it once, so that the next test in this process can open boxes.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QApplication::exec();
+}
+
+void WindowTest::restart(const QString& file) {
+    run_.reset();
+    run_ = std::make_unique<GameRun>(file);
+}
+
+}  // namespace varnok::widget_tests

@@ -1,0 +1,143 @@
+// Every text of every screen fits its designed box in the faces the game draws with,
+// and is drawn in one face, with no glyph taken from a fallback font.
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <algorithm>
+
+#include "game_run.h"
+#include "text_checks.h"
+
+namespace varnok::widget_tests {
+namespace {
+
+// One way the fit can fail, told the way a designer would fix it.
+std::string misfit(const QWidget* w, const char* what, int needed, int available) {
+    return w->objectName().toStdString() + " \"" + shownText(w).toStdString() + "\": " + what + " needs " +
+           std::to_string(needed) + " px, has " + std::to_string(available) + " px";
+}
+
+// A label keeps its designed box and wraps within it, so the box must hold as many
+// lines as its height has room for: one for most, two for the hints.
+void checkLabel(const QLabel* label, std::vector<std::string>& misfits) {
+    const QString text = label->text();
+    const QFontMetrics fm(label->font());
+    const QRect box = label->contentsRect();
+    const int lines = std::max(1, box.height() / fm.lineSpacing());
+    if (lines == 1) {
+        const int width = fm.horizontalAdvance(text);
+        if (width > box.width()) misfits.push_back(misfit(label, "one line", width, box.width()));
+        if (fm.height() > box.height()) misfits.push_back(misfit(label, "line height", fm.height(), box.height()));
+        return;
+    }
+    const QRect wrapped =
+        fm.boundingRect(QRect(0, 0, box.width(), 1 << 20), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    if (wrapped.width() > box.width()) misfits.push_back(misfit(label, "wrapped width", wrapped.width(), box.width()));
+    if (wrapped.height() > box.height()) {
+        misfits.push_back(misfit(label, "wrapped height", wrapped.height(), box.height()));
+    }
+}
+
+// The text and the style's margin around it, as a button asks for in its size hint.
+void checkButton(const QPushButton* button, std::vector<std::string>& misfits) {
+    const QFontMetrics fm(button->font());
+    const QStyle* style = button->style();
+    const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                       2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    const QSize text = fm.size(Qt::TextShowMnemonic, button->text());
+    if (text.width() + margin > button->width()) {
+        misfits.push_back(misfit(button, "width with margin", text.width() + margin, button->width()));
+    }
+    const int frame = 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    if (text.height() + frame > button->height()) {
+        misfits.push_back(misfit(button, "height with frame", text.height() + frame, button->height()));
+    }
+}
+
+// Where the frame draws its caption, in the face it draws it in, must end inside the frame.
+void checkFrame(const QGroupBox* frame, std::vector<std::string>& misfits) {
+    const QRect caption = frameCaptionRect(frame);
+    const QFontMetrics fm(frame->font());
+    const int needed = caption.left() + fm.size(Qt::TextShowMnemonic, frame->title()).width();
+    if (needed > frame->width()) misfits.push_back(misfit(frame, "caption", needed, frame->width()));
+    if (caption.right() >= frame->width()) misfits.push_back(misfit(frame, "caption box", caption.right() + 1, frame->width()));
+}
+
+// Checks every text control of the visible screen; gives the names it checked.
+std::vector<std::string> checkScreen(const GameRun& run, std::vector<std::string>& misfits,
+                                     std::vector<std::string>& wrongFaces) {
+    std::vector<std::string> checked;
+    for (QWidget* w : run.view().findChildren<QWidget*>()) {
+        if (w->objectName().isEmpty() || shownText(w).isEmpty()) continue;
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            checkLabel(label, misfits);
+        } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+            checkButton(button, misfits);
+        } else if (auto* frame = qobject_cast<QGroupBox*>(w)) {
+            checkFrame(frame, misfits);
+        }
+        if (const std::string wrong = wrongFace(shownText(w), w->font()); !wrong.empty()) {
+            wrongFaces.push_back(w->objectName().toStdString() + ": " + wrong);
+        }
+        checked.push_back(w->objectName().toStdString());
+    }
+    return checked;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const std::string& line : lines) all += "\n  " + line;
+    return all;
+}
+
+using TextFit = WindowTest;
+
+TEST_F(TextFit, EveryTextOfEveryScreenFitsAndIsDrawnInOneFace) {
+    run().setField(SheetField::Kill, "50");
+    struct Visit {
+        const char* screen;
+        const char* button;  // on the hub; none for the hub itself
+    };
+    const Visit visits[] = {
+        {"menu", nullptr}, {"Centre", "Command5"}, {"Bar", "Command4"}, {"Klub", "Command12"}, {"Arena", "Command11"},
+    };
+    for (const Visit& v : visits) {
+        SCOPED_TRACE(v.screen);
+        if (v.button != nullptr) {
+            ASSERT_TRUE(run().click(v.button).empty());
+        } else {
+            run().click("Command6");  // the slot panel's captions too
+        }
+        std::vector<std::string> misfits;
+        std::vector<std::string> wrongFaces;
+        const std::vector<std::string> checked = checkScreen(run(), misfits, wrongFaces);
+        EXPECT_TRUE(misfits.empty()) << "does not fit:" << joined(misfits);
+        EXPECT_TRUE(wrongFaces.empty()) << "not in the intended face:" << joined(wrongFaces);
+        for (const char* expected : {"Label1", "Frame1", "Command1"}) {
+            EXPECT_NE(std::find(checked.begin(), checked.end(), expected), checked.end()) << expected << " not checked";
+        }
+        if (v.button != nullptr) run().click("Command1");
+    }
+}
+
+// The check itself must see a misfit and a fallback face where there is one.
+TEST_F(TextFit, TheChecksSeeTooLongTextsAndForeignGlyphs) {
+    QLabel narrow(QStringLiteral("Количество убийств:"), &run().view());
+    narrow.setObjectName(QStringLiteral("probe"));
+    narrow.setWordWrap(true);
+    narrow.setGeometry(0, 0, 60, 17);
+    std::vector<std::string> misfits;
+    checkLabel(&narrow, misfits);
+    ASSERT_EQ(misfits.size(), 1u);
+    EXPECT_NE(misfits[0].find("one line needs"), std::string::npos) << misfits[0];
+
+    // Comic Relief has no Chinese; those glyphs must come from some other face.
+    const QFont comic = run().any("Label1")->font();
+    EXPECT_TRUE(wrongFace(QStringLiteral("Varnok"), comic).empty());
+    EXPECT_FALSE(wrongFace(QStringLiteral("Varnok 汉字"), comic).empty());
+}
+
+}  // namespace
+}  // namespace varnok::widget_tests

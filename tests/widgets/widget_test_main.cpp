@@ -1,0 +1,26 @@
+// The widget tests run inside the application the game sets up: the same style, the
+// same embedded faces and the same default font, since every fit is measured in them.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QStyleFactory>
+#include <cstdio>
+
+#include "platform/qt/fonts.h"
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    // CTest lists the tests at build time, where there is no display to open.
+    if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Varnok"));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    if (!varnok::qtfonts::registerEmbeddedFaces()) {
+        std::fputs("the embedded faces could not be registered\n", stderr);
+        return 1;
+    }
+    QApplication::setFont(varnok::qtfonts::dialogFont());
+    return RUN_ALL_TESTS();
+}
