@@ -9,6 +9,13 @@
 namespace varnok {
 namespace {
 
+// Built by appending: GCC 12 warns falsely (-Wrestrict) on "k" + std::to_string(i).
+std::string key(std::size_t i) {
+    std::string k = "k";
+    k += std::to_string(i);
+    return k;
+}
+
 class QtStoreTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
@@ -27,12 +34,12 @@ TEST_F(QtStoreTest, TextsComeBackExactlyInANewRun) {
     {
         QtSettingsStore store(path());
         for (std::size_t i = 0; i < std::size(texts); ++i) {
-            ASSERT_TRUE(store.write("save1", {{"k" + std::to_string(i), texts[i]}}));
+            ASSERT_TRUE(store.write("save1", {{key(i), texts[i]}}));
         }
     }
     QtSettingsStore again(path());
     for (std::size_t i = 0; i < std::size(texts); ++i) {
-        EXPECT_EQ(again.read("save1", "k" + std::to_string(i)), texts[i]) << texts[i];
+        EXPECT_EQ(again.read("save1", key(i)), texts[i]) << texts[i];
     }
     EXPECT_FALSE(again.read("save1", "absent"));
     EXPECT_FALSE(again.read("save2", "k0"));
