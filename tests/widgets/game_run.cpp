@@ -82,6 +82,18 @@ std::vector<SeenBox> GameRun::click(const char* name) {
     return catcher_.take();
 }
 
+std::vector<SeenBox> GameRun::press(Qt::Key key) {
+    QWidget* target = window_.focusWidget();
+    if (target == nullptr) {
+        ADD_FAILURE() << "nothing has the focus on " << window_.windowTitle().toStdString();
+        return {};
+    }
+    catcher_.arm();
+    QTest::keyClick(target, key);
+    catcher_.disarm();
+    return catcher_.take();
+}
+
 void GameRun::setField(SheetField field, const std::string& text) {
     sheet().setText(field, text);
     window_.refresh();

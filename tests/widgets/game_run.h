@@ -73,6 +73,9 @@ public:
     // message boxes that the click opened, each already answered.
     std::vector<SeenBox> click(const char* name);
 
+    // Presses a key on whatever widget has the focus, and gives back the boxes it opened.
+    std::vector<SeenBox> press(Qt::Key key);
+
     // Sets a field as a loaded save would and redraws, for states that play alone
     // would take long to reach.
     void setField(SheetField field, const std::string& text);

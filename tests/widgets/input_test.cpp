@@ -133,3 +133,44 @@ TEST_F(ClosingTheWindow, ExitClosesItEvenWithTheSlotPanelOpen) {
 
 }  // namespace
 }  // namespace varnok::widget_tests
+
+namespace varnok::widget_tests {
+namespace {
+
+using Keyboard = WindowTest;
+
+// Enter presses the button that has the focus and nothing else: in the name box it
+// must not reach a button the player did not pick.
+TEST_F(Keyboard, EnterPressesOnlyTheFocusedButton) {
+    ASSERT_EQ(run().window().focusWidget(), run().any("plname"));
+    EXPECT_TRUE(run().press(Qt::Key_Return).empty());
+    EXPECT_EQ(run().window().windowTitle(), QStringLiteral("Меню"));
+
+    run().setField(SheetField::Exp, "1");
+    run().any("Command1")->setFocus();
+    EXPECT_TRUE(run().press(Qt::Key_Enter).empty());
+    EXPECT_EQ(run().sheet().text(SheetField::Str), "4");
+
+    run().any("Command10")->setFocus();
+    const std::vector<SeenBox> boxes = run().press(Qt::Key_Return);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Varnok - РПГ по мотивам VNIP и Грымзальда. Автор: Rimzo7"));
+
+    run().any("Command4")->setFocus();
+    run().press(Qt::Key_Return);
+    EXPECT_EQ(run().window().windowTitle(), QStringLiteral("Бар"));
+}
+
+// The keyboard order starts in the name box and follows the buttons' numbers.
+TEST_F(Keyboard, TabFollowsTheDesignedOrder) {
+    const char* order[] = {"plname", "Command1", "Command2", "Command3", "Command4", "Command5",
+                           "Command6", "Command7", "Command10", "Command11", "Command12"};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
+        ASSERT_EQ(run().window().focusWidget(), run().any(order[i])) << order[i];
+        run().press(Qt::Key_Tab);
+    }
+    EXPECT_EQ(run().window().focusWidget(), run().any("Command12"));
+}
+
+}  // namespace
+}  // namespace varnok::widget_tests
