@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"
+#include "locations/location_screen.h"
 
 namespace varnok::testing {
 namespace {
@@ -76,6 +77,40 @@ TEST_F(LocationFrameTest, OnlyTheVisibleScreenTakesInput) {
     EXPECT_FALSE(onHidden.ok);
     EXPECT_EQ(game.findForm("menu")->name(), "menu");  // the hub still exists, hidden
     EXPECT_EQ(visible(), "Bar");
+}
+
+}  // namespace
+}  // namespace varnok::testing
+
+namespace varnok::testing {
+namespace {
+
+// A location with one action of the kind the locations build on: it changes a value
+// by the write-back rule.
+class SpendingLocation final : public LocationScreen {
+public:
+    explicit SpendingLocation(LocationContext context)
+        : LocationScreen("Probe", "Проба", {button("Command2", "Потратить", {0, 0, 975, 375})}, context) {
+        form().onClick("Command2", [this] { writeBack(SheetField::Money, panelNumber(SheetField::Money) - 90); });
+    }
+};
+
+TEST_F(LocationFrameTest, AChangeReachesTheHubAsThePanelShowsIt) {
+    game.screens().add("Probe", [this] {
+        return std::make_unique<SpendingLocation>(
+            LocationContext{game.hub().sheet(), game.screens(), Services{random, messages, store, programEnd}});
+    });
+    hub().setText("money", "123456789012");
+    game.screens().hideHub();
+    game.screens().show("Probe");
+    click("Command2");
+    EXPECT_EQ(game.visibleForm()->text("money"), "123456788922");
+    EXPECT_EQ(hubText("money"), "123456788922");
+
+    game.visibleForm()->setText("money", "");  // a panel value without a number reads as 0
+    click("Command2");
+    EXPECT_EQ(hubText("money"), "-90");
+    EXPECT_EQ(hubText("str"), "3");
 }
 
 }  // namespace
