@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "platform/script/json.h"
@@ -86,28 +87,34 @@ std::string DriverSession::execute(std::string_view command, std::string_view ar
     if (command == "rand-left") return json::Object().add("left", random_.left()).str();
     if (command == "rand") return queue(args);
     // Told apart before the argument is looked at, so a typo is reported as one.
-    constexpr std::string_view kWithArgument[] = {"get", "set", "click", "select", "type", "store", "store-del"};
-    if (std::find(std::begin(kWithArgument), std::end(kWithArgument), command) == std::end(kWithArgument)) {
-        return error("unknown command " + std::string(command));
-    }
+    using Handler = std::string (DriverSession::*)(std::string_view, std::string_view, bool);
+    static constexpr std::pair<std::string_view, Handler> kWithArgument[] = {
+        {"get", &DriverSession::get},       {"set", &DriverSession::set},
+        {"click", &DriverSession::click},   {"select", &DriverSession::select},
+        {"type", &DriverSession::type},     {"store", &DriverSession::store},
+        {"store-del", &DriverSession::storeDelete},
+    };
+    const auto* found = std::find_if(std::begin(kWithArgument), std::end(kWithArgument),
+                                     [&](const auto& entry) { return entry.first == command; });
+    if (found == std::end(kWithArgument)) return error("unknown command " + std::string(command));
     if (arg.empty()) return error("missing argument to " + std::string(command));
-    if (command == "get") return get(arg);
-    if (command == "set") return set(arg, rest);
-    if (command == "click") {
-        const Outcome done = game_.click(arg);
-        return done.ok ? ok() : error(done.error);
-    }
-    if (command == "select") {
-        const Outcome done = game_.select(arg);
-        return done.ok ? ok() : error(done.error);
-    }
-    if (command == "type") {
-        std::string kept;
-        const Outcome done = game_.type(arg, rest, &kept);
-        return done.ok ? json::Object().add("ok", true).add("text", kept).str() : error(done.error);
-    }
-    if (command == "store") return store(arg, rest, hasRest);
-    return storeDelete(arg, rest);  // the last of kWithArgument
+    return (this->*found->second)(arg, rest, hasRest);
+}
+
+std::string DriverSession::click(std::string_view name, std::string_view, bool) {
+    const Outcome done = game_.click(name);
+    return done.ok ? ok() : error(done.error);
+}
+
+std::string DriverSession::select(std::string_view name, std::string_view, bool) {
+    const Outcome done = game_.select(name);
+    return done.ok ? ok() : error(done.error);
+}
+
+std::string DriverSession::type(std::string_view name, std::string_view text, bool) {
+    std::string kept;
+    const Outcome done = game_.type(name, text, &kept);
+    return done.ok ? json::Object().add("ok", true).add("text", kept).str() : error(done.error);
 }
 
 Control* DriverSession::target(std::string_view name, std::string& why) {
@@ -135,7 +142,7 @@ Control* DriverSession::target(std::string_view name, std::string& why) {
     return &form->control(name);
 }
 
-std::string DriverSession::get(std::string_view name) {
+std::string DriverSession::get(std::string_view name, std::string_view, bool) {
     std::string why;
     const Control* c = target(name, why);
     if (c == nullptr) return error(why);
@@ -148,7 +155,7 @@ std::string DriverSession::get(std::string_view name) {
     return reply.str();
 }
 
-std::string DriverSession::set(std::string_view name, std::string_view text) {
+std::string DriverSession::set(std::string_view name, std::string_view text, bool) {
     std::string why;
     Control* c = target(name, why);
     if (c == nullptr) return error(why);
@@ -188,7 +195,7 @@ std::string DriverSession::store(std::string_view section, std::string_view rest
     return ok();
 }
 
-std::string DriverSession::storeDelete(std::string_view section, std::string_view key) {
+std::string DriverSession::storeDelete(std::string_view section, std::string_view key, bool) {
     if (key.empty()) return error("missing key");
     if (!store_.remove(section, key)) return error("the store could not be written");
     return ok();

@@ -45,11 +45,15 @@ private:
     // `args` is everything after the command; `arg` and `rest` its two parts.
     std::string execute(std::string_view command, std::string_view args, std::string_view arg,
                         std::string_view rest, bool hasRest);
-    std::string get(std::string_view target);
-    std::string set(std::string_view target, std::string_view text);
-    std::string queue(std::string_view numbers);
+    // Commands that name something: (argument, rest of the line, whether there was a rest).
+    std::string get(std::string_view target, std::string_view, bool);
+    std::string set(std::string_view target, std::string_view text, bool);
+    std::string click(std::string_view target, std::string_view, bool);
+    std::string select(std::string_view target, std::string_view, bool);
+    std::string type(std::string_view target, std::string_view text, bool);
     std::string store(std::string_view section, std::string_view rest, bool hasRest);
-    std::string storeDelete(std::string_view section, std::string_view key);
+    std::string storeDelete(std::string_view section, std::string_view key, bool);
+    std::string queue(std::string_view numbers);
     Control* target(std::string_view name, std::string& error);
 
     std::ostream& out_;
