@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/qt/qt_settings_store.h"
-#include "platform/script/driver_session.h"
-#include "platform/script/memory_store.h"
+#include "qt/qt_settings_store.h"
+#include "driver/driver_session.h"
+#include "driver/memory_store.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <QScreen>
 #include <QStyleFactory>
 
-#include "app/game.h"
-#include "platform/clock_random_source.h"
-#include "platform/qt/fonts.h"
-#include "platform/qt/game_window.h"
-#include "platform/qt/qt_message_box.h"
-#include "platform/qt/qt_program_end.h"
-#include "platform/qt/qt_settings_store.h"
+#include "game/game.h"
+#include "form/clock_random_source.h"
+#include "qt/fonts.h"
+#include "qt/game_window.h"
+#include "qt/qt_message_box.h"
+#include "qt/qt_program_end.h"
+#include "qt/qt_settings_store.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "character/character_sheet.h"
-#include "platform/settings_store.h"
+#include "form/settings_store.h"
 
 namespace varnok {
 

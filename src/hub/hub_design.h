@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/form_design.h"
+#include "form/form_design.h"
 
 namespace varnok {
 

@@ -2,9 +2,9 @@
 
 #include "character/character_sheet.h"
 #include "hub/slot_panel.h"
-#include "platform/navigator.h"
-#include "platform/screen.h"
-#include "platform/services.h"
+#include "form/navigator.h"
+#include "form/screen.h"
+#include "form/services.h"
 
 namespace varnok {
 

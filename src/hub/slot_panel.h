@@ -3,8 +3,8 @@
 #include <cstddef>
 
 #include "character/character_sheet.h"
-#include "platform/form.h"
-#include "platform/services.h"
+#include "form/form.h"
+#include "form/services.h"
 
 namespace varnok {
 

@@ -1,6 +1,6 @@
 #include "locations/bar_screen.h"
 
-#include "platform/form_design.h"
+#include "form/form_design.h"
 
 namespace varnok {
 

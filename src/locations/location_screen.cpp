@@ -1,7 +1,7 @@
 #include "locations/location_screen.h"
 
 #include "character/number_text.h"
-#include "platform/form_design.h"
+#include "form/form_design.h"
 
 namespace varnok {
 namespace {

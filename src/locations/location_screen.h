@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "character/character_sheet.h"
-#include "platform/navigator.h"
-#include "platform/screen.h"
-#include "platform/services.h"
+#include "form/navigator.h"
+#include "form/screen.h"
+#include "form/services.h"
 
 namespace varnok {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/game.h"
-#include "platform/script/memory_store.h"
-#include "platform/script/queued_random_source.h"
+#include "game/game.h"
+#include "driver/memory_store.h"
+#include "driver/queued_random_source.h"
 
 namespace varnok::testing {
 

@@ -1,4 +1,4 @@
-#include "app/screen_switcher.h"
+#include "game/screen_switcher.h"
 
 #include <gtest/gtest.h>
 

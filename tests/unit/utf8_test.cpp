@@ -1,4 +1,4 @@
-#include "platform/utf8.h"
+#include "form/utf8.h"
 
 #include <gtest/gtest.h>
 

@@ -11,14 +11,14 @@
 #include <memory>
 #include <vector>
 
-#include "app/game.h"
+#include "game/game.h"
 #include "character/character_sheet.h"
-#include "platform/clock_random_source.h"
-#include "platform/qt/form_view.h"
-#include "platform/qt/game_window.h"
-#include "platform/qt/qt_message_box.h"
-#include "platform/qt/qt_program_end.h"
-#include "platform/qt/qt_settings_store.h"
+#include "form/clock_random_source.h"
+#include "qt/form_view.h"
+#include "qt/game_window.h"
+#include "qt/qt_message_box.h"
+#include "qt/qt_program_end.h"
+#include "qt/qt_settings_store.h"
 
 namespace varnok::widget_tests {
 

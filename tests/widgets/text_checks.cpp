@@ -9,7 +9,7 @@
 #include <QTextLayout>
 #include <set>
 
-#include "platform/qt/frame_box.h"
+#include "qt/frame_box.h"
 
 namespace varnok::widget_tests {
 namespace {

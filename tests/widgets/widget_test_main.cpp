@@ -7,7 +7,7 @@
 #include <QStyleFactory>
 #include <cstdio>
 
-#include "platform/qt/fonts.h"
+#include "qt/fonts.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,0 +1,23 @@
+#include "driver/memory_store.h"
+
+namespace varnok {
+
+std::optional<std::string> MemoryStore::read(std::string_view section, std::string_view key) const {
+    auto it = values_.find({std::string(section), std::string(key)});
+    if (it == values_.end()) return std::nullopt;
+    return it->second;
+}
+
+bool MemoryStore::write(std::string_view section, const StoreEntries& entries) {
+    if (refuseWrites_) return false;
+    for (const auto& [key, value] : entries) values_[{std::string(section), key}] = value;
+    return true;
+}
+
+bool MemoryStore::remove(std::string_view section, std::string_view key) {
+    if (refuseWrites_) return false;
+    values_.erase({std::string(section), std::string(key)});
+    return true;
+}
+
+}  // namespace varnok

@@ -1,0 +1,42 @@
+#include "qt/fonts.h"
+
+#include <QFontDatabase>
+#include <QString>
+#include <cmath>
+
+namespace varnok::qtfonts {
+namespace {
+
+constexpr double kDesignedDpi = 96.0;
+constexpr double kDefaultPoints = 8.25;
+const QString kDialogFace = QStringLiteral("Liberation Sans");
+const QString kComicFace = QStringLiteral("Comic Relief");
+
+QFont make(const QString& family, double points, bool bold) {
+    QFont font(family);
+    font.setPixelSize(static_cast<int>(std::lround(points * kDesignedDpi / 72.0)));
+    font.setBold(bold);
+    font.setStyleStrategy(QFont::PreferMatch);
+    return font;
+}
+
+}  // namespace
+
+bool registerEmbeddedFaces() {
+    bool all = true;
+    for (const char* file : {":/fonts/ComicRelief-400.ttf", ":/fonts/ComicRelief-700.ttf",
+                             ":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"}) {
+        all = QFontDatabase::addApplicationFont(QString::fromLatin1(file)) >= 0 && all;
+    }
+    return all;
+}
+
+QFont dialogFont() { return make(kDialogFace, kDefaultPoints, false); }
+
+QFont fontFor(const std::optional<FontSpec>& spec) {
+    if (!spec) return dialogFont();
+    const QString face = spec->face == "Comic Sans MS" ? kComicFace : kDialogFace;
+    return make(face, spec->points, spec->bold);
+}
+
+}  // namespace varnok::qtfonts

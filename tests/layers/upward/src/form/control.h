@@ -1,0 +1,3 @@
+#pragma once
+
+#include "hub/hub_screen.h"
