@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QStyleFactory>
 
+#include "form/version.h"
 #include "game/game.h"
 #include "form/clock_random_source.h"
 #include "qt/fonts.h"
@@ -15,6 +16,11 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Varnok"));
+    QApplication::setApplicationVersion(QString::fromUtf8(varnok::build::kVersion.data(),
+                                                          static_cast<qsizetype>(varnok::build::kVersion.size())));
+    // The desktop groups the window with its entry and shows the entry's icon.
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(
+        varnok::build::kApplicationId.data(), static_cast<qsizetype>(varnok::build::kApplicationId.size())));
     // One look on every desktop: the designs are measured against it.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     varnok::qtfonts::registerEmbeddedFaces();

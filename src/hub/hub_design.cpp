@@ -3,6 +3,7 @@
 #include <string>
 
 #include "form/screen_names.h"
+#include "form/version.h"
 
 namespace varnok::hub {
 
@@ -11,7 +12,7 @@ FormDesign design() {
         std::string(screens::kHub),
         "Меню",
         {
-            label("Label11", "Версия: 1.0", {0, 0, 975, 255}),
+            label("Label11", "Версия: " + std::string(build::kVersion), {0, 0, 975, 255}),
             label("Label1", "Varnok: Iron Pact", {480, 480, 4575, 495}).withFont(comicSans(14.25)),
             button(kAboutButton, "Об игре", {5760, 120, 975, 375}),
             label("Label2", "Твоё имя:", {600, 1220, 855, 255}),

@@ -2,32 +2,17 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 
-#include "qt/fonts.h"
+#include "qt/game_icon.h"
 
 namespace varnok {
-namespace {
-
-QIcon gameIcon() {
-    QPixmap picture(32, 32);
-    picture.fill(QColor(128, 0, 0));
-    QPainter painter(&picture);
-    painter.setPen(Qt::white);
-    painter.setFont(qtfonts::fontFor(comicSans(18, true)));
-    painter.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("V"));
-    return QIcon(picture);
-}
-
-}  // namespace
 
 GameWindow::GameWindow(Game& game, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), game_(game) {
     setFixedSize(kClientWidth, kClientHeight);
     setSizeGripEnabled(false);
-    setWindowIcon(gameIcon());
+    setWindowIcon(qticon::gameIcon());
     hubView_ = makeView(game_.hub().form());
     refresh();
     if (QWidget* first = hubView_->firstInTabOrder()) first->setFocus();

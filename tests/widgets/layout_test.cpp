@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "form/version.h"
 #include "game_run.h"
 #include "text_checks.h"
 
@@ -38,11 +39,13 @@ const char* const kArena =
     "На Арене вы не платите взнос. Вы просто участвуете в поединках с крутейшими воинами, которые могут "
     "вас серьёзно покалечить в случае вашего поражения.";
 
+const std::string kVersionLabel = "Версия: " + std::string(build::kVersion);
+
 using WindowLayout = WindowTest;
 
 TEST_F(WindowLayout, HubControlsStandWhereDesigned) {
     const Placed rows[] = {
-        {"Label11", "", {0, 0, 65, 17}, "Версия: 1.0", true},
+        {"Label11", "", {0, 0, 65, 17}, kVersionLabel.c_str(), true},
         {"Label1", "", {32, 32, 305, 33}, "Varnok: Iron Pact", true},
         {"Command10", "", {384, 8, 65, 25}, "Об игре", true},
         {"Label2", "", {40, 81, 57, 17}, "Твоё имя:", true},
