@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "qt/accessible_names.h"
 #include "qt/fonts.h"
 #include "qt/frame_box.h"
 #include "qt/shape_widget.h"
@@ -66,6 +67,7 @@ FormView::FormView(const Form& form, QWidget* parent) : QWidget(parent), tabOrde
         QWidget* holder = c.container.empty() ? this : drawn_.at(c.container).widget;
         QWidget* w = create(c, holder);
         drawn_[c.name] = {w, w->palette(), {}, false};
+        if (c.kind == ControlKind::Frame) panelFocus_.watch(w);
         if (c.kind == ControlKind::Option) {
             optionGroups_[c.container].push_back(c.name);
             groupOf_[c.name] = c.container;
@@ -155,11 +157,14 @@ QWidget* FormView::create(const Control& c, QWidget* parent) {
 
 void FormView::sync(const Form& form) {
     syncing_ = true;
+    panelFocus_.before();
     for (const Control& c : form.controls()) {
         auto it = drawn_.find(c.name);
         if (it != drawn_.end()) syncOne(c, it->second);
     }
     syncOptionFocus(form);
+    panelFocus_.after();
+    syncAccessibleNames(form);
     syncing_ = false;
 }
 
@@ -194,7 +199,11 @@ void FormView::syncOne(const Control& c, Drawn& drawn) {
             if (line->alignment() != alignment) line->setAlignment(alignment);
             if (line->isReadOnly() != c.readOnly) line->setReadOnly(c.readOnly);
         } else if (auto* box = qobject_cast<QPlainTextEdit*>(w)) {
-            if (box->isReadOnly() != c.readOnly) box->setReadOnly(c.readOnly);
+            if (box->isReadOnly() != c.readOnly) {
+                box->setReadOnly(c.readOnly);
+                // A caret shows where the focus is, and the keys move through the text.
+                if (c.readOnly) box->setTextInteractionFlags(box->textInteractionFlags() | Qt::TextSelectableByKeyboard);
+            }
         }
         break;
     case ControlKind::Shape:
@@ -262,6 +271,14 @@ void FormView::syncColours(const Control& c, Drawn& drawn) {
     if (w->palette() != palette) w->setPalette(palette);
     const bool autoFill = fills && (c.kind == ControlKind::Label || c.kind == ControlKind::Frame);
     if (w->autoFillBackground() != autoFill) w->setAutoFillBackground(autoFill);
+}
+
+// What a screen reader announces, where the shown text alone does not say it.
+void FormView::syncAccessibleNames(const Form& form) {
+    for (const auto& [control, name] : accessibility::accessibleNames(form)) {
+        QWidget* w = widget(control);
+        if (w != nullptr && w->accessibleName() != name) w->setAccessibleName(name);
+    }
 }
 
 // One Tab stop per group of options: the selected one, or the first when none is.

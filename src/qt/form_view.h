@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "form/form.h"
+#include "qt/panel_focus.h"
 
 namespace varnok {
 
@@ -49,6 +50,7 @@ private:
     void syncText(const Control& control, Drawn& drawn);
     void syncColours(const Control& control, Drawn& drawn);
     void syncOptionFocus(const Form& form);
+    void syncAccessibleNames(const Form& form);
     // Moves along an option's group with an arrow key, selecting as it goes.
     bool stepOption(const std::string& from, int step);
 
@@ -58,6 +60,7 @@ private:
     std::map<std::string, std::vector<std::string>> optionGroups_;
     std::map<std::string, std::string> groupOf_;
     bool syncing_ = false;
+    PanelFocus panelFocus_;
 };
 
 }  // namespace varnok
