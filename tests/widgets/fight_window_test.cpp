@@ -8,6 +8,11 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <sstream>
+
+#include "driver/driver_session.h"
+#include "driver/json.h"
+#include "driver/memory_store.h"
 #include "game_run.h"
 #include "text_checks.h"
 
@@ -117,6 +122,55 @@ TEST_F(FightWindow, NarrationBoxesAreReadOnlyAndTheLongestStoryIsWhole) {
     const int scrolled = story->verticalScrollBar()->value();
     run().window().refresh();
     EXPECT_EQ(story->verticalScrollBar()->value(), scrolled);
+}
+
+// What the player did in the window, played again through the driver with the same
+// draws, ends in the same texts.
+TEST_F(FightWindow, AFightPlayedInTheWindowReplaysExactlyThroughTheDriver) {
+    std::vector<std::string> script = {"set heals 999", "click Command4", "click Command2"};
+    const auto pick = [&](const char* option) {
+        QTest::mouseClick(run().widget<QRadioButton>(option), Qt::LeftButton);
+        script.push_back(std::string("select ") + option);
+    };
+    pick("Option3");
+    pick("Option7");
+    for (int i = 0; i < 200 && fight().control("Command1").enabled; ++i) {
+        if (i == 2) pick("Option2");
+        run().click("Command1");
+        script.emplace_back("click Command1");
+    }
+    ASSERT_FALSE(fight().control("Command1").enabled);
+    const std::string plstory = fight().text("plstory");
+    const std::string enstory = fight().text("enstory");
+    run().click("Command2");
+
+    std::string draws = "rand";
+    for (double r : run().draws()) {
+        draws += ' ';
+        draws += QString::number(r, 'g', 17).toStdString();
+    }
+    script.insert(script.begin(), draws);
+    script.insert(script.end(), {"get Fight.plstory", "get Fight.enstory", "click Command2", "get money",
+                                 "get exp", "get kill", "get heals", "rand-left"});
+    std::ostringstream out;
+    MemoryStore store;
+    DriverSession session(out, store);
+    for (const std::string& line : script) ASSERT_EQ(session.run(line), DriverSession::Next::Go) << line;
+    const std::string replies = out.str();
+    const auto has = [&](const std::string& name, const std::string& text) {
+        return replies.find("{\"name\":\"" + name + "\",\"kind\":\"textbox\",\"text\":" + json::quote(text)) !=
+               std::string::npos;
+    };
+    EXPECT_TRUE(has("plstory", plstory)) << replies;
+    EXPECT_TRUE(has("enstory", enstory)) << replies;
+    for (SheetField field : {SheetField::Money, SheetField::Exp, SheetField::Kill, SheetField::Heals}) {
+        const std::string key(fieldInfo(field).key);
+        EXPECT_NE(replies.find("{\"name\":\"" + key + "\",\"kind\":\"label\",\"text\":" +
+                               json::quote(run().sheet().text(field))),
+                  std::string::npos)
+            << key;
+    }
+    EXPECT_NE(replies.find("{\"left\":0}"), std::string::npos) << "the replay used other draws";
 }
 
 }  // namespace
