@@ -139,6 +139,18 @@ TEST_F(TextFit, TheChecksSeeTooLongTextsAndForeignGlyphs) {
     ASSERT_EQ(misfits.size(), 1u);
     EXPECT_NE(misfits[0].find("one line needs"), std::string::npos) << misfits[0];
 
+    // A caption wraps only where the button is tall enough for a second line.
+    QPushButton flat(QStringLiteral("Восстановить выносливость"), &run().view());
+    flat.setGeometry(0, 0, 97, 25);
+    misfits.clear();
+    checkButton(&flat, misfits);
+    ASSERT_EQ(misfits.size(), 1u);
+    EXPECT_NE(misfits[0].find("height with frame"), std::string::npos) << misfits[0];
+    flat.setGeometry(0, 0, 97, 41);
+    misfits.clear();
+    checkButton(&flat, misfits);
+    EXPECT_TRUE(misfits.empty());
+
     // Comic Relief has no Chinese; those glyphs must come from some other face.
     const QFont comic = run().any("Label1")->font();
     EXPECT_TRUE(wrongFace(QStringLiteral("Varnok"), comic).empty());

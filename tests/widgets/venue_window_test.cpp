@@ -2,6 +2,7 @@
 // blue inside their see-through outlines, click by click; the drawn number stands on
 // green; the game's two boxes are in the Comic face.
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,6 +77,10 @@ TEST_F(VenueWindow, ClubGameStandsOnGreenInTheComicFace) {
         EXPECT_EQ(w->font().pixelSize(), 15);
         EXPECT_TRUE(w->font().bold());
     }
+    // The widest number, inside a box's frame and margins.
+    const int widest = QFontMetrics(guess->font()).horizontalAdvance(QStringLiteral("100"));
+    EXPECT_LE(widest, drawn->width());
+    EXPECT_LE(widest + 8, guess->width());
     EXPECT_TRUE(drawn->alignment() & Qt::AlignHCenter);
     EXPECT_TRUE(guess->alignment() & Qt::AlignHCenter);
     EXPECT_EQ(drawnAt(run(), drawn, {2, 2}), kGreen);
