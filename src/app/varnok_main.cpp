@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QStyleFactory>
+#include <cstdio>
 
 #include "form/version.h"
 #include "game/game.h"
@@ -13,19 +14,9 @@
 #include "qt/qt_program_end.h"
 #include "qt/qt_settings_store.h"
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Varnok"));
-    QApplication::setApplicationVersion(QString::fromUtf8(varnok::build::kVersion.data(),
-                                                          static_cast<qsizetype>(varnok::build::kVersion.size())));
-    // The desktop groups the window with its entry and shows the entry's icon.
-    QGuiApplication::setDesktopFileName(QString::fromUtf8(
-        varnok::build::kApplicationId.data(), static_cast<qsizetype>(varnok::build::kApplicationId.size())));
-    // One look on every desktop: the designs are measured against it.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    varnok::qtfonts::registerEmbeddedFaces();
-    QApplication::setFont(varnok::qtfonts::dialogFont());
+namespace {
 
+int play() {
     varnok::ClockRandomSource random;
     varnok::QtMessageBox messages;
     varnok::QtSettingsStore store;
@@ -43,4 +34,27 @@ int main(int argc, char** argv) {
     }
     window.show();
     return QApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Varnok"));
+    QApplication::setApplicationVersion(QString::fromUtf8(varnok::build::kVersion.data(),
+                                                          static_cast<qsizetype>(varnok::build::kVersion.size())));
+    // The desktop groups the window with its entry and shows the entry's icon.
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(
+        varnok::build::kApplicationId.data(), static_cast<qsizetype>(varnok::build::kApplicationId.size())));
+    // One look on every desktop: the designs are measured against it.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    varnok::qtfonts::registerEmbeddedFaces();
+    QApplication::setFont(varnok::qtfonts::dialogFont());
+    try {
+        return play();
+    } catch (const varnok::DesignError& fault) {
+        // A faulty screen is found before the window opens; nothing was shown or saved.
+        std::fprintf(stderr, "varnok: %s\n", fault.what());
+        return 1;
+    }
 }
