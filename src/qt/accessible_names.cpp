@@ -8,6 +8,7 @@
 #include "fight/fight_design.h"
 #include "form/screen_names.h"
 #include "hub/hub_design.h"
+#include "locations/klub_screen.h"
 #include "locations/location_screen.h"
 
 namespace varnok::accessibility {
@@ -29,6 +30,9 @@ const Named kNamed[] = {
     {{screens::kHub}, hub::kSlotButtons[1], "Ячейка 2: %1"},
     // The stat panel's caption is the fighter's name.
     {{screens::kCentre, screens::kBar, screens::kKlub, screens::kArena}, location::kPanel, "Боец: %1"},
+    // The guessing game: the number drawn, and the box for the player's own.
+    {{screens::kKlub}, klub::kDrawn, "Выпавшее число: %1"},
+    {{screens::kKlub}, klub::kGuess, "Ваше число от 1 до 100"},
     {{screens::kFight}, fight::kOkButton, "ОК: обмен ударами"},
     // Both logs stand beside a label "Удары:".
     {{screens::kFight}, fight::kPlayerStory, "Ваши удары"},

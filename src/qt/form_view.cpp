@@ -122,6 +122,11 @@ std::string FormView::controlOf(const QWidget* w) const {
     return {};
 }
 
+QWidget* FormView::openerOf(const std::string& control) const {
+    const QWidget* w = widget(control);
+    return w != nullptr ? panelFocus_.openerOf(w) : nullptr;
+}
+
 QWidget* FormView::create(const Control& c, QWidget* parent) {
     const QString name = qt(c.name);
     QWidget* w = nullptr;

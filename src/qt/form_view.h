@@ -29,6 +29,8 @@ public:
     QWidget* nextInTabOrder(const std::string& control) const;
     // The control a widget of this view belongs to; empty when none.
     std::string controlOf(const QWidget* widget) const;
+    // When `control` lay in a panel that has closed: the control that opened the panel.
+    QWidget* openerOf(const std::string& control) const;
 
     // Design units: 15 twips make one logical pixel.
     static int pixels(double twips);

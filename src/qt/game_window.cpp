@@ -81,6 +81,11 @@ void GameWindow::syncKeepingFocus(FormView* view, const Form& form) {
         if (focusWidget() != had && !had->isAncestorOf(focusWidget())) had->setFocus(Qt::OtherFocusReason);
         return;
     }
+    // Out of a panel that closed: back to what opened it, with the focus drawn there.
+    if (QWidget* opener = view->openerOf(focused)) {
+        opener->setFocus(Qt::ShortcutFocusReason);
+        return;
+    }
     if (QWidget* next = view->nextInTabOrder(focused)) next->setFocus(Qt::TabFocusReason);
 }
 

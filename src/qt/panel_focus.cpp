@@ -11,16 +11,16 @@ void PanelFocus::before() {
 
 void PanelFocus::after() {
     for (Panel& p : panels_) {
-        if (!p.widget) continue;
-        const bool shown = !p.widget->isHidden();
-        if (shown && !p.shown) {
-            p.opener = focus_;
-        } else if (!shown && p.shown && focus_ && p.widget->isAncestorOf(focus_) && p.opener &&
-                   p.opener->isVisible() && p.opener->isEnabled()) {
-            // A keyboard reason, so that the style draws the focus where it lands.
-            p.opener->setFocus(Qt::ShortcutFocusReason);
-        }
+        if (p.widget && !p.widget->isHidden() && !p.shown) p.opener = focus_;
     }
+}
+
+QWidget* PanelFocus::openerOf(const QWidget* lost) const {
+    for (const Panel& p : panels_) {
+        if (!p.widget || !p.widget->isHidden() || !p.widget->isAncestorOf(lost) || !p.opener) continue;
+        if (p.opener->isVisible() && p.opener->isEnabled()) return p.opener;
+    }
+    return nullptr;
 }
 
 }  // namespace varnok

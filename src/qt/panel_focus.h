@@ -6,16 +6,17 @@
 
 namespace varnok {
 
-// Hiding the widget that has the focus sends the focus on to whatever comes next in
-// the window, unseen. When a panel closes with the focus inside it, this gives the
-// focus back to the control that had it when the panel opened, usually the button
-// that opened it, and shows it there as keyboard focus.
+// Remembers, for each panel (a frame that shows and hides), the control that had the
+// focus when it opened, usually the button that opened it: when the panel closes with
+// the focus inside, that is where the focus belongs, not the next control in the window.
 class PanelFocus {
 public:
     void watch(QWidget* panel);
     // Around every change of the panels' visibility.
     void before();
     void after();
+    // The opener of the closed panel that holds `lost`, if it can take the focus.
+    QWidget* openerOf(const QWidget* lost) const;
 
 private:
     struct Panel {

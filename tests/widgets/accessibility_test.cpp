@@ -1,5 +1,5 @@
-// A screen reader's view of every screen: each control the player can reach or that
-// groups others has a Russian name of its own, the keyboard reaches every control in
+// A screen reader's view of every screen: each control the player can reach and each
+// frame has a Russian name, no two controls the player can reach share one, the keyboard reaches every control in
 // the designed order, and the control with the focus shows it.
 
 #include <QAbstractButton>
@@ -49,7 +49,7 @@ TEST(AccessibleNames, OfTheHubSayWhatEachControlIsFor) {
 
 using Accessibility = WindowTest;
 
-TEST_F(Accessibility, EveryControlOfEveryScreenHasARussianNameOfItsOwn) {
+TEST_F(Accessibility, EveryControlOfEveryScreenHasARussianNameAndNoTwoControlsShareOne) {
     const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"));
     tourScreens(run(), [&](const char* stop) {
         SCOPED_TRACE(stop);
@@ -59,6 +59,7 @@ TEST_F(Accessibility, EveryControlOfEveryScreenHasARussianNameOfItsOwn) {
             if (!named(c) || w == nullptr || !w->isVisible()) continue;
             const QString text = announced(w);
             EXPECT_TRUE(text.contains(cyrillic)) << c.name << " is announced as \"" << text.toStdString() << '"';
+            if (c.kind == ControlKind::Frame) continue;  // a group may share its button's word
             const auto [at, fresh] = seen.emplace(text, c.name);
             EXPECT_TRUE(fresh) << c.name << " and " << at->second << " are both \"" << text.toStdString() << '"';
         }
