@@ -20,7 +20,8 @@ const QColor kGreen(0, 255, 0);
 // The colour drawn at a point of a widget, in the window's picture.
 QColor drawnAt(GameRun& run, const QWidget* w, QPoint at) {
     const QImage picture = run.window().grab().toImage();
-    return picture.pixelColor(w->mapTo(&run.window(), at));
+    // The picture is in device pixels: at 200 % a point covers two of them each way.
+    return picture.pixelColor(w->mapTo(&run.window(), at) * picture.devicePixelRatio());
 }
 
 using VenueWindow = WindowTest;

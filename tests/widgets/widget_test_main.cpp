@@ -8,12 +8,14 @@
 #include <cstdio>
 
 #include "qt/fonts.h"
+#include "scale.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     // CTest lists the tests at build time, where there is no display to open.
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
 
+    varnok::widget_tests::takeScaleArguments(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Varnok"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
