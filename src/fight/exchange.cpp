@@ -1,6 +1,7 @@
 #include "fight/exchange.h"
 
 #include <array>
+#include <cstddef>
 
 #include "character/form_numbers.h"
 #include "fight/fight_design.h"
@@ -48,7 +49,7 @@ void resolveStrikes(Form& screen, RandomSource& random) {
     for (int zone = 1; zone <= 4; ++zone) {
         if (strike == zone && strikeLands(zone, static_cast<int>(readNumber(screen, kEnemyGuard)))) {
             writeNumber(screen, kEnemyHealth, readNumber(screen, kEnemyHealth) - readNumber(screen, kPlayerStrength));
-            writeNumber(screen, kPlayerIndex, draw(random, 5, kPlayerLanded[zone - 1]));
+            writeNumber(screen, kPlayerIndex, draw(random, 5, kPlayerLanded[static_cast<std::size_t>(zone - 1)]));
         }
     }
 
@@ -57,7 +58,7 @@ void resolveStrikes(Form& screen, RandomSource& random) {
     for (int zone = 1; zone <= 4; ++zone) {
         if (readNumber(screen, kEnemyStrike) == zone && strikeLands(zone, guard)) {
             writeNumber(screen, kPlayerHealth, readNumber(screen, kPlayerHealth) - readNumber(screen, kEnemyStrength));
-            writeNumber(screen, kEnemyIndex, draw(random, 5, kEnemyLanded[zone - 1]));
+            writeNumber(screen, kEnemyIndex, draw(random, 5, kEnemyLanded[static_cast<std::size_t>(zone - 1)]));
         }
     }
 }
