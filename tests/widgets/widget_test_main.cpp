@@ -15,6 +15,11 @@ int main(int argc, char** argv) {
     // CTest lists the tests at build time, where there is no display to open.
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
 
+    // A home of the tests' own, so that nothing reaches the real user's settings, and
+    // no display unless a run asks for one.
+    qputenv("HOME", VARNOK_WIDGET_TEST_HOME);
+    qputenv("XDG_CONFIG_HOME", VARNOK_WIDGET_TEST_HOME "/.config");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     varnok::widget_tests::takeScaleArguments(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Varnok"));
