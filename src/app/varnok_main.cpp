@@ -6,6 +6,7 @@
 
 #include "game/game.h"
 #include "form/clock_random_source.h"
+#include "qt/first_paint.h"
 #include "qt/fonts.h"
 #include "qt/game_window.h"
 #include "qt/qt_message_box.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
         const QRect area = screen->availableGeometry();
         window.move(area.center() - QPoint(window.width() / 2, window.height() / 2));
     }
+    varnok::firstpaint::quitAfterFirstPaint(window);
     window.show();
     return QApplication::exec();
 }
