@@ -1,19 +1,31 @@
 #include "character/character_sheet.h"
 
-#include "character/number_text.h"
+#include <stdexcept>
+
+#include "character/form_numbers.h"
 
 namespace varnok {
 
 const SheetFieldInfo& fieldInfo(SheetField field) { return kSheetFields[static_cast<std::size_t>(field)]; }
 
-const std::string& CharacterSheet::text(SheetField field) const { return hub_.text(fieldInfo(field).control); }
-
-void CharacterSheet::setText(SheetField field, std::string text) {
-    hub_.setText(fieldInfo(field).control, std::move(text));
+std::string_view CharacterSheet::control(SheetField field) const {
+    const std::string_view name = binding_[static_cast<std::size_t>(field)];
+    if (name.empty()) {
+        throw std::logic_error(form_.name() + " does not show the field " + std::string(fieldInfo(field).key));
+    }
+    return name;
 }
 
-double CharacterSheet::number(SheetField field) const { return parseNumber(text(field)).value_or(0.0); }
+const std::string& CharacterSheet::text(SheetField field) const { return form_.text(control(field)); }
 
-void CharacterSheet::setNumber(SheetField field, double value) { setText(field, formatNumber(value)); }
+void CharacterSheet::setText(SheetField field, std::string text) { form_.setText(control(field), std::move(text)); }
+
+double CharacterSheet::number(SheetField field) const { return readNumber(form_, control(field)); }
+
+void CharacterSheet::setNumber(SheetField field, double value) { writeNumber(form_, control(field), value); }
+
+void copyFields(const CharacterSheet& from, CharacterSheet& to, std::initializer_list<SheetField> fields) {
+    for (SheetField field : fields) to.setText(field, from.text(field));
+}
 
 }  // namespace varnok

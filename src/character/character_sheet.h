@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -10,32 +12,39 @@ namespace varnok {
 
 enum class SheetField { Name, Str, Hea1, Hea2, Heals, Exp, Kill, Money };
 
+// The fields in their canonical order, which is also the order of a save slot, with
+// the key each has there.
 struct SheetFieldInfo {
     SheetField field;
-    std::string_view key;      // the save slot's key
-    std::string_view control;  // the hub's control that shows it
+    std::string_view key;
 };
-
-// The fields in their canonical order, which is also the order of a save slot.
 inline constexpr std::array<SheetFieldInfo, 8> kSheetFields = {{
-    {SheetField::Name, "name", "plname"},
-    {SheetField::Str, "str", "str"},
-    {SheetField::Hea1, "hea1", "hea1"},
-    {SheetField::Hea2, "hea2", "hea2"},
-    {SheetField::Heals, "heals", "heals"},
-    {SheetField::Exp, "exp", "exp"},
-    {SheetField::Kill, "kill", "kill"},
-    {SheetField::Money, "money", "money"},
+    {SheetField::Name, "name"},
+    {SheetField::Str, "str"},
+    {SheetField::Hea1, "hea1"},
+    {SheetField::Hea2, "hea2"},
+    {SheetField::Heals, "heals"},
+    {SheetField::Exp, "exp"},
+    {SheetField::Kill, "kill"},
+    {SheetField::Money, "money"},
 }};
 
 const SheetFieldInfo& fieldInfo(SheetField field);
 
-// The player's record. It has no storage of its own: its fields are the texts of the
-// hub's controls, so what the hub shows is the value itself.
+// Which control of a screen shows each field, in the order of SheetField; empty for a
+// field the screen does not show.
+using SheetBinding = std::array<std::string_view, kSheetFields.size()>;
+
+// The hub's controls, named after the fields but for the name box.
+inline constexpr SheetBinding kHubSheet = {"plname", "str", "hea1", "hea2", "heals", "exp", "kill", "money"};
+
+// The player's record as a screen shows it. It has no storage of its own: its fields
+// are the texts of the screen's controls, so what the screen shows is the value itself.
 class CharacterSheet {
 public:
-    explicit CharacterSheet(Form& hub) : hub_(hub) {}
+    CharacterSheet(Form& form, const SheetBinding& binding) : form_(form), binding_(binding) {}
 
+    // Throws std::logic_error for a field the screen does not show.
     const std::string& text(SheetField field) const;
     void setText(SheetField field, std::string text);
 
@@ -44,8 +53,15 @@ public:
     double number(SheetField field) const;
     void setNumber(SheetField field, double value);
 
+    // The control that shows the field.
+    std::string_view control(SheetField field) const;
+
 private:
-    Form& hub_;
+    Form& form_;
+    SheetBinding binding_;
 };
+
+// Copies the texts of the fields, in the order given, verbatim.
+void copyFields(const CharacterSheet& from, CharacterSheet& to, std::initializer_list<SheetField> fields);
 
 }  // namespace varnok

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace varnok {
 
@@ -25,11 +26,13 @@ struct FontSpec {
 };
 
 // Position and size in twips, relative to the containing frame or the client area.
+// Single precision, as the designs hold them: a width grown by steps keeps exactly
+// the value those steps give.
 struct Rect {
-    double left = 0;
-    double top = 0;
-    double width = 0;
-    double height = 0;
+    float left = 0;
+    float top = 0;
+    float width = 0;
+    float height = 0;
     bool operator==(const Rect&) const = default;
 };
 
@@ -43,18 +46,19 @@ struct Control {
     std::string container;  // name of the frame holding it; empty for the client area
     bool visible = true;
     bool enabled = true;
-    bool checked = false;
-    std::optional<FontSpec> font;  // absent: the window's default face
-    int maxLength = 0;             // text boxes: typing limit in characters, 0 for none
+    bool checked = false;              // option buttons
+    std::optional<FontSpec> font;      // absent: the window's default face
+    std::optional<Rgb> foreground;     // absent: the window's text colour
+    std::optional<Rgb> background;     // absent: see-through (labels, shapes) or the
+                                       // toolkit's own (buttons, text boxes)
     Alignment alignment = Alignment::Left;
-    bool transparent = false;  // labels: let what lies beneath show through
-    std::optional<Rgb> background;
-    bool multiLine = false;  // text boxes
-    bool readOnly = false;   // text boxes
-    bool filled = false;     // shapes: a filled rectangle instead of an outline
+    int maxLength = 0;                 // text boxes: typing limit in characters, 0 for none
+    bool multiLine = false;            // text boxes
+    bool readOnly = false;             // text boxes
+    bool border = true;                // shapes: the outline is drawn
 
-    Control& in(std::string frame) {
-        container = std::move(frame);
+    Control& in(std::string_view frame) {
+        container = std::string(frame);
         return *this;
     }
     Control& hidden() {
@@ -73,12 +77,18 @@ struct Control {
         alignment = how;
         return *this;
     }
-    Control& seeThrough() {
-        transparent = true;
+    Control& inColour(Rgb colour) {
+        foreground = colour;
         return *this;
     }
+    // An opaque background: a label's or a text box's colour, a shape's fill.
     Control& onBackground(Rgb colour) {
         background = colour;
+        return *this;
+    }
+    // What lies beneath shows through; the designs say so where it matters.
+    Control& seeThrough() {
+        background.reset();
         return *this;
     }
     Control& readOnlyLines() {
@@ -86,13 +96,15 @@ struct Control {
         readOnly = true;
         return *this;
     }
-    Control& solid(Rgb colour) {
-        filled = true;
-        background = colour;
+    Control& withoutBorder() {
+        border = false;
         return *this;
     }
 };
 
 const char* kindName(ControlKind kind);
+
+// Buttons, option buttons and text boxes take the focus and stand in the Tab order.
+bool takesFocus(ControlKind kind);
 
 }  // namespace varnok

@@ -1,5 +1,7 @@
 #include "form/form.h"
 
+#include <algorithm>
+#include <set>
 #include <stdexcept>
 #include <utility>
 
@@ -19,17 +21,51 @@ const char* kindName(ControlKind kind) {
     return "label";
 }
 
+bool takesFocus(ControlKind kind) {
+    return kind == ControlKind::Button || kind == ControlKind::Option || kind == ControlKind::TextBox;
+}
+
+namespace {
+
+[[noreturn]] void fault(const std::string& form, const std::string& what) {
+    throw DesignError("design of " + form + ": " + what);
+}
+
+void validate(const std::string& form, const std::vector<Control>& controls,
+              const std::vector<std::string>& tabOrder) {
+    if (form.empty()) fault("a screen", "it has no name");
+    std::set<std::string, std::less<>> seen;
+    std::set<std::string, std::less<>> frames;
+    for (const Control& c : controls) {
+        if (c.name.empty()) fault(form, "a control has no name");
+        if (!seen.insert(c.name).second) fault(form, "two controls are named " + c.name);
+        if (!c.container.empty() && !frames.contains(c.container)) {
+            fault(form, c.name + " lies in " + c.container + ", which is not a frame listed before it");
+        }
+        if (c.kind == ControlKind::Frame) frames.insert(c.name);
+        if (c.maxLength < 0) fault(form, c.name + " has a negative typing limit");
+    }
+    std::set<std::string, std::less<>> ordered;
+    for (const std::string& name : tabOrder) {
+        const auto it = std::find_if(controls.begin(), controls.end(),
+                                     [&](const Control& c) { return c.name == name; });
+        if (it == controls.end()) fault(form, "the Tab order names " + name + ", which it has not");
+        if (!takesFocus(it->kind)) fault(form, "the Tab order names " + name + ", which takes no focus");
+        if (!ordered.insert(name).second) fault(form, "the Tab order names " + name + " twice");
+    }
+}
+
+}  // namespace
+
 Form::Form(FormDesign design)
     : name_(std::move(design.name)),
       caption_(std::move(design.caption)),
       controls_(std::move(design.controls)),
       tabOrder_(std::move(design.tabOrder)) {
+    validate(name_, controls_, tabOrder_);
     if (tabOrder_.empty()) {
         for (const Control& c : controls_) {
-            if (c.kind == ControlKind::Button || c.kind == ControlKind::Option ||
-                c.kind == ControlKind::TextBox) {
-                tabOrder_.push_back(c.name);
-            }
+            if (takesFocus(c.kind)) tabOrder_.push_back(c.name);
         }
     }
 }
@@ -61,8 +97,12 @@ bool Form::reachable(std::string_view name) const {
     return false;
 }
 
-void Form::onClick(std::string name, std::function<void()> handler) {
-    clicks_[std::move(name)] = std::move(handler);
+void Form::onClick(std::string_view name, std::function<void()> handler) {
+    const Control* c = find(name);
+    if (c == nullptr || c->kind != ControlKind::Button) {
+        fault(name_, "a Click is bound to " + std::string(name) + ", which is not a button of it");
+    }
+    clicks_[std::string(name)] = std::move(handler);
 }
 
 bool Form::hasClick(std::string_view name) const { return clicks_.find(name) != clicks_.end(); }
@@ -70,9 +110,7 @@ bool Form::hasClick(std::string_view name) const { return clicks_.find(name) != 
 void Form::click(std::string_view name) {
     auto it = clicks_.find(name);
     if (it == clicks_.end()) return;
-    // Copy first: a handler may close the very screen it belongs to.
-    auto handler = it->second;
-    handler();
+    it->second();
 }
 
 void Form::select(std::string_view name) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,10 +11,17 @@
 
 namespace varnok {
 
+// A design that cannot make a sound screen: a programming error, told at start-up.
+struct DesignError : std::logic_error {
+    using std::logic_error::logic_error;
+};
+
 // A live screen: the controls of its design with their current state, and the
 // screen's Click handlers. Rules read and write controls by name.
 class Form {
 public:
+    // Throws DesignError for names used twice, a container that is not a frame
+    // listed earlier, or a Tab order naming what cannot take the focus.
     explicit Form(FormDesign design);
 
     const std::string& name() const { return name_; }
@@ -38,7 +46,8 @@ public:
     // visible and enabled.
     bool reachable(std::string_view name) const;
 
-    void onClick(std::string name, std::function<void()> handler);
+    // Throws DesignError unless the name is a button of this form.
+    void onClick(std::string_view name, std::function<void()> handler);
     bool hasClick(std::string_view name) const;
     void click(std::string_view name);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "form/control.h"
@@ -16,41 +17,41 @@ struct FormDesign {
     std::vector<std::string> tabOrder;  // empty: the order of the table
 };
 
-inline Control label(std::string name, std::string text, Rect at) {
+inline Control label(std::string_view name, std::string text, Rect at) {
     Control c;
-    c.name = std::move(name);
+    c.name = std::string(name);
     c.kind = ControlKind::Label;
     c.text = std::move(text);
     c.geometry = at;
     return c;
 }
 
-inline Control button(std::string name, std::string text, Rect at) {
-    Control c = label(std::move(name), std::move(text), at);
+inline Control button(std::string_view name, std::string text, Rect at) {
+    Control c = label(name, std::move(text), at);
     c.kind = ControlKind::Button;
     return c;
 }
 
-inline Control option(std::string name, std::string text, Rect at) {
-    Control c = label(std::move(name), std::move(text), at);
+inline Control option(std::string_view name, std::string text, Rect at) {
+    Control c = label(name, std::move(text), at);
     c.kind = ControlKind::Option;
     return c;
 }
 
-inline Control textBox(std::string name, std::string text, Rect at) {
-    Control c = label(std::move(name), std::move(text), at);
+inline Control textBox(std::string_view name, std::string text, Rect at) {
+    Control c = label(name, std::move(text), at);
     c.kind = ControlKind::TextBox;
     return c;
 }
 
-inline Control frame(std::string name, std::string caption, Rect at) {
-    Control c = label(std::move(name), std::move(caption), at);
+inline Control frame(std::string_view name, std::string caption, Rect at) {
+    Control c = label(name, std::move(caption), at);
     c.kind = ControlKind::Frame;
     return c;
 }
 
-inline Control shape(std::string name, Rect at) {
-    Control c = label(std::move(name), "", at);
+inline Control shape(std::string_view name, Rect at) {
+    Control c = label(name, "", at);
     c.kind = ControlKind::Shape;
     return c;
 }

@@ -1,5 +1,7 @@
 #include "game/game.h"
 
+#include "fight/fight_screen.h"
+#include "form/screen_names.h"
 #include "locations/arena_screen.h"
 #include "locations/bar_screen.h"
 #include "locations/centre_screen.h"
@@ -7,16 +9,20 @@
 
 namespace varnok {
 
-Game::Game(Services services) {
-    auto hub = std::make_unique<HubScreen>(screens_, services);
-    hub_ = hub.get();
-    screens_.setHub(std::move(hub));
+Game::Game(Services services) : services_(services) {
+    screens_.add(screens::kHub, [this] { return std::make_unique<HubScreen>(screens_, services_); });
+    const auto location = [this]() { return LocationContext{hub_->sheet(), screens_, services_}; };
+    screens_.add(screens::kCentre, [location] { return std::make_unique<CentreScreen>(location()); });
+    screens_.add(screens::kBar, [location] { return std::make_unique<BarScreen>(location()); });
+    screens_.add(screens::kKlub, [location] { return std::make_unique<KlubScreen>(location()); });
+    screens_.add(screens::kArena, [location] { return std::make_unique<ArenaScreen>(location()); });
+    screens_.add(screens::kFight, [this] {
+        return std::make_unique<FightScreen>(FightContext{hub_->sheet(), screens_, services_.random});
+    });
 
-    const LocationContext context{hub_->sheet(), screens_, services};
-    screens_.add("Centre", [context] { return std::make_unique<CentreScreen>(context); });
-    screens_.add("Bar", [context] { return std::make_unique<BarScreen>(context); });
-    screens_.add("Klub", [context] { return std::make_unique<KlubScreen>(context); });
-    screens_.add("Arena", [context] { return std::make_unique<ArenaScreen>(context); });
+    // The hub first: the other screens reach its sheet even when only built to check.
+    hub_ = &static_cast<HubScreen&>(screens_.show(screens::kHub));
+    screens_.checkDesigns();
 }
 
 Form* Game::visibleForm() {
@@ -44,6 +50,8 @@ Outcome Game::click(std::string_view control) {
     Form* form = nullptr;
     if (Outcome o = reach(control, form); !o.ok) return o;
     if (!form->hasClick(control)) return Outcome::refused("control " + std::string(control) + " has no Click");
+    // The handler may close the screen it belongs to; it lives until the click ends.
+    const auto scope = screens_.action();
     form->click(control);
     return {};
 }

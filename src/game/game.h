@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "form/services.h"
 #include "game/screen_switcher.h"
 #include "hub/hub_screen.h"
-#include "form/services.h"
 
 namespace varnok {
 
@@ -21,6 +21,7 @@ struct Outcome {
 // player can do on the visible one. Both front ends drive it.
 class Game {
 public:
+    // Throws DesignError when a screen's design is faulty.
     explicit Game(Services services);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -38,6 +39,7 @@ public:
 private:
     Outcome reach(std::string_view control, Form*& form);
 
+    Services services_;
     ScreenSwitcher screens_;
     HubScreen* hub_ = nullptr;
 };

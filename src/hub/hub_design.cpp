@@ -1,23 +1,27 @@
 #include "hub/hub_design.h"
 
-namespace varnok {
+#include <string>
 
-FormDesign hubDesign() {
+#include "form/screen_names.h"
+
+namespace varnok::hub {
+
+FormDesign design() {
     return {
-        "menu",
+        std::string(screens::kHub),
         "Меню",
         {
             label("Label11", "Версия: 1.0", {0, 0, 975, 255}),
             label("Label1", "Varnok: Iron Pact", {480, 480, 4575, 495}).withFont(comicSans(14.25)),
-            button("Command10", "Об игре", {5760, 120, 975, 375}),
+            button(kAboutButton, "Об игре", {5760, 120, 975, 375}),
             label("Label2", "Твоё имя:", {600, 1220, 855, 255}),
             textBox("plname", "Fighter", {1560, 1200, 1935, 285}).limitedTo(20),
             label("Label3", "Сила:", {600, 1680, 495, 255}),
             label("str", "3", {2040, 1680, 615, 255}),
-            button("Command1", "+", {3120, 1680, 375, 255}),
+            button(kStrengthPlus, "+", {3120, 1680, 375, 255}),
             label("Label4", "Выносливость:", {600, 2040, 1215, 255}),
             label("hea1", "10", {2040, 2040, 735, 255}),
-            button("Command2", "+", {3120, 2040, 375, 255}),
+            button(kStaminaPlus, "+", {3120, 2040, 375, 255}),
             label("Label5", "Очки опыта:", {600, 2520, 975, 255}),
             label("exp", "0", {1800, 2520, 615, 255}).withFont(sansSerif(8.25, true)),
             label("Label9", "Количество убийств:", {4080, 1200, 1695, 255}),
@@ -28,24 +32,24 @@ FormDesign hubDesign() {
             label("hea2", "10", {5640, 1800, 375, 255}),
             label("Label6", "Деньги:", {4080, 2280, 735, 255}),
             label("money", "200", {4800, 2280, 495, 255}),
-            button("Command6", "Сохранить", {240, 3120, 1215, 375}),
-            button("Command7", "Загрузить", {1920, 3120, 1215, 375}),
-            frame("Frame2", "", {480, 3720, 2415, 1215}).hidden(),
-            button("Command8", "", {240, 240, 1935, 375}).in("Frame2"),
-            button("Command9", "", {240, 720, 1935, 375}).in("Frame2"),
+            button(kSaveButton, "Сохранить", {240, 3120, 1215, 375}),
+            button(kLoadButton, "Загрузить", {1920, 3120, 1215, 375}),
+            frame(kSlotPanel, "", {480, 3720, 2415, 1215}).hidden(),
+            button(kSlotButtons[0], "", {240, 240, 1935, 375}).in(kSlotPanel),
+            button(kSlotButtons[1], "", {240, 720, 1935, 375}).in(kSlotPanel),
             frame("Frame1", "Сходить в ...", {3360, 3000, 3255, 2535}),
-            button("Command4", "Бар", {240, 360, 975, 375}).in("Frame1"),
-            button("Command5", "Центр", {240, 840, 975, 375}).in("Frame1"),
-            button("Command11", "Арена", {240, 1320, 975, 375}).in("Frame1"),
-            button("Command12", "Клуб (90$)", {1560, 360, 1095, 375}).in("Frame1"),
+            button(kBarButton, "Бар", {240, 360, 975, 375}).in("Frame1"),
+            button(kCentreButton, "Центр", {240, 840, 975, 375}).in("Frame1"),
+            button(kArenaButton, "Арена", {240, 1320, 975, 375}).in("Frame1"),
+            button(kClubButton, "Клуб (90$)", {1560, 360, 1095, 375}).in("Frame1"),
             label("Label10", "Подсказка: Если вы ушли в минуса, то сходите в центр - там помогут.",
                   {240, 1920, 2775, 495})
                 .in("Frame1"),
-            button("Command3", "Выход", {1080, 5160, 1095, 375}),
+            button(kExitButton, "Выход", {1080, 5160, 1095, 375}),
         },
         {"plname", "Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7",
          "Command8", "Command9", "Command10", "Command11", "Command12"},
     };
 }
 
-}  // namespace varnok
+}  // namespace varnok::hub

@@ -1,6 +1,7 @@
 #include "hub/hub_screen.h"
 
 #include "character/experience_points.h"
+#include "form/screen_names.h"
 #include "hub/hub_design.h"
 
 namespace varnok {
@@ -20,34 +21,34 @@ constexpr const char* kAbout = "Varnok - РПГ по мотивам VNIP и Гр
 }  // namespace
 
 HubScreen::HubScreen(Navigator& navigator, Services services)
-    : Screen(hubDesign()),
+    : Screen(hub::design()),
       navigator_(navigator),
       services_(services),
-      sheet_(form()),
+      sheet_(form(), kHubSheet),
       slots_(form(), sheet_, services_) {
-    Form& hub = form();
-    hub.onClick("Command1", [this] { spendOnStrength(sheet_); });
-    hub.onClick("Command2", [this] { spendOnStamina(sheet_); });
-    hub.onClick("Command3", [this] { services_.programEnd.end(); });
-    hub.onClick("Command4", [this] { openLocation("Bar"); });
-    hub.onClick("Command5", [this] { openLocation("Centre"); });
-    hub.onClick("Command6", [this] { slots_.open(SlotPanel::Mode::Save); });
-    hub.onClick("Command7", [this] { slots_.open(SlotPanel::Mode::Load); });
-    hub.onClick("Command8", [this] { slots_.choose(0); });
-    hub.onClick("Command9", [this] { slots_.choose(1); });
-    hub.onClick("Command10", [this] { services_.messages.show(kAbout); });
-    hub.onClick("Command11", [this] { enterArena(); });
-    hub.onClick("Command12", [this] { enterClub(); });
+    Form& menu = form();
+    menu.onClick(hub::kStrengthPlus, [this] { spendOnStrength(sheet_); });
+    menu.onClick(hub::kStaminaPlus, [this] { spendOnStamina(sheet_); });
+    menu.onClick(hub::kExitButton, [this] { services_.programEnd.end(); });
+    menu.onClick(hub::kBarButton, [this] { openLocation(screens::kBar); });
+    menu.onClick(hub::kCentreButton, [this] { openLocation(screens::kCentre); });
+    menu.onClick(hub::kSaveButton, [this] { slots_.open(SlotPanel::Mode::Save); });
+    menu.onClick(hub::kLoadButton, [this] { slots_.open(SlotPanel::Mode::Load); });
+    menu.onClick(hub::kSlotButtons[0], [this] { slots_.choose(0); });
+    menu.onClick(hub::kSlotButtons[1], [this] { slots_.choose(1); });
+    menu.onClick(hub::kAboutButton, [this] { services_.messages.show(kAbout); });
+    menu.onClick(hub::kArenaButton, [this] { enterArena(); });
+    menu.onClick(hub::kClubButton, [this] { enterClub(); });
 }
 
 void HubScreen::openLocation(std::string_view location) {
-    navigator_.hideHub();
+    navigator_.hide(screens::kHub);
     navigator_.show(location);
 }
 
 void HubScreen::enterArena() {
     if (sheet_.number(SheetField::Kill) >= kArenaKills) {
-        openLocation("Arena");
+        openLocation(screens::kArena);
     } else {
         services_.messages.show(kArenaRefused);
     }
@@ -63,7 +64,7 @@ void HubScreen::enterClub() {
         return;
     }
     sheet_.setNumber(SheetField::Money, sheet_.number(SheetField::Money) - kClubFee);
-    openLocation("Klub");
+    openLocation(screens::kKlub);
 }
 
 }  // namespace varnok

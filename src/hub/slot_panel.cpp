@@ -1,12 +1,13 @@
 #include "hub/slot_panel.h"
 
 #include "character/save_slots.h"
+#include "hub/hub_design.h"
 
 namespace varnok {
 namespace {
 
-constexpr const char* kPanel = "Frame2";
-constexpr const char* kSlotButtons[] = {"Command8", "Command9"};
+using hub::kSlotButtons;
+constexpr std::string_view kPanel = hub::kSlotPanel;
 constexpr const char* kSaveCaption = "Сохранить";
 constexpr const char* kLoadCaption = "Загрузить";
 

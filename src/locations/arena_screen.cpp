@@ -1,13 +1,14 @@
 #include "locations/arena_screen.h"
 
 #include "form/form_design.h"
+#include "form/screen_names.h"
 
 namespace varnok {
 
 ArenaScreen::ArenaScreen(LocationContext context)
-    : LocationScreen("Arena", "Арена",
+    : LocationScreen(screens::kArena, "Арена",
                      {
-                         label("Label1",
+                         label(location::kExplanation,
                                "На Арене вы не платите взнос. Вы просто участвуете в поединках с "
                                "крутейшими воинами, которые могут вас серьёзно покалечить в случае "
                                "вашего поражения.",

@@ -1,13 +1,14 @@
 #include "locations/centre_screen.h"
 
 #include "form/form_design.h"
+#include "form/screen_names.h"
 
 namespace varnok {
 
 CentreScreen::CentreScreen(LocationContext context)
-    : LocationScreen("Centre", "Центр",
+    : LocationScreen(screens::kCentre, "Центр",
                      {
-                         label("Label1", "На центре можно: работать, качаться.", {600, 1560, 3015, 255}),
+                         label(location::kExplanation, "На центре можно: работать, качаться.", {600, 1560, 3015, 255}),
                      },
                      context) {}
 

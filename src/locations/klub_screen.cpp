@@ -1,13 +1,14 @@
 #include "locations/klub_screen.h"
 
 #include "form/form_design.h"
+#include "form/screen_names.h"
 
 namespace varnok {
 
 KlubScreen::KlubScreen(LocationContext context)
-    : LocationScreen("Klub", "Клуб",
+    : LocationScreen(screens::kKlub, "Клуб",
                      {
-                         label("Label1", kFightFeesExplained, {240, 1560, 6375, 495}),
+                         label(location::kExplanation, location::kFightFeesExplained, {240, 1560, 6375, 495}),
                      },
                      context) {}
 

@@ -1,74 +1,80 @@
 #include "locations/location_screen.h"
 
-#include "character/number_text.h"
 #include "form/form_design.h"
+#include "form/screen_names.h"
+#include "opponents/roster.h"
 
 namespace varnok {
 namespace {
 
-// Copied in this order when a location opens.
-constexpr SheetField kPanelCopyOrder[] = {SheetField::Str,  SheetField::Hea1,  SheetField::Hea2,
-                                          SheetField::Exp,  SheetField::Heals, SheetField::Money,
-                                          SheetField::Kill};
+using location::kPanel;
 
 std::vector<Control> frameControls() {
     return {
-        frame("Frame1", "Frame1", {120, 120, 4095, 1335}).withFont(comicSans(11.25, true)),
-        label("Label3", "Сила:", {120, 360, 495, 255}).in("Frame1"),
-        label("str", "0", {1440, 360, 375, 255}).in("Frame1"),
-        label("Label4", "Выносливость:", {120, 600, 1215, 255}).in("Frame1"),
-        label("hea1", "0", {1440, 600, 495, 255}).in("Frame1"),
-        label("Label5", "Очки опыта:", {120, 960, 975, 255}).in("Frame1"),
-        label("exp", "0", {1320, 960, 375, 255}).in("Frame1").withFont(sansSerif(8.25, true)),
-        label("Label8", "Здоровье:", {1920, 360, 855, 255}).in("Frame1"),
-        label("heals", "0", {2880, 360, 375, 255}).in("Frame1"),
-        label("Label7", "/", {3240, 360, 135, 255}).in("Frame1"),
-        label("hea2", "0", {3480, 360, 375, 255}).in("Frame1"),
-        label("Label6", "Деньги:", {1920, 600, 735, 255}).in("Frame1"),
-        label("money", "0", {2640, 600, 495, 255}).in("Frame1"),
-        label("Label9", "Количество убийств:", {1920, 960, 1695, 255}).in("Frame1"),
-        label("kill", "0", {3600, 960, 375, 255}).in("Frame1"),
-        button("Command1", "Меню", {5040, 360, 1095, 375}),
+        frame(kPanel, "Frame1", {120, 120, 4095, 1335}).withFont(comicSans(11.25, true)),
+        label("Label3", "Сила:", {120, 360, 495, 255}).in(kPanel),
+        label("str", "0", {1440, 360, 375, 255}).in(kPanel),
+        label("Label4", "Выносливость:", {120, 600, 1215, 255}).in(kPanel),
+        label("hea1", "0", {1440, 600, 495, 255}).in(kPanel),
+        label("Label5", "Очки опыта:", {120, 960, 975, 255}).in(kPanel),
+        label("exp", "0", {1320, 960, 375, 255}).in(kPanel).withFont(sansSerif(8.25, true)),
+        label("Label8", "Здоровье:", {1920, 360, 855, 255}).in(kPanel),
+        label("heals", "0", {2880, 360, 375, 255}).in(kPanel),
+        label("Label7", "/", {3240, 360, 135, 255}).in(kPanel),
+        label("hea2", "0", {3480, 360, 375, 255}).in(kPanel),
+        label("Label6", "Деньги:", {1920, 600, 735, 255}).in(kPanel),
+        label("money", "0", {2640, 600, 495, 255}).in(kPanel),
+        label("Label9", "Количество убийств:", {1920, 960, 1695, 255}).in(kPanel),
+        label("kill", "0", {3600, 960, 375, 255}).in(kPanel),
+        button(location::kMenuButton, "Меню", {5040, 360, 1095, 375}),
     };
 }
 
-FormDesign locationDesign(std::string name, std::string caption, std::vector<Control> own) {
+FormDesign locationDesign(std::string_view name, std::string caption, std::vector<Control> own) {
     std::vector<Control> controls = frameControls();
     for (Control& c : own) controls.push_back(std::move(c));
-    return {std::move(name), std::move(caption), std::move(controls), {}};
+    return {std::string(name), std::move(caption), std::move(controls), {}};
 }
 
 }  // namespace
 
-std::string_view panelControl(SheetField field) {
-    return field == SheetField::Name ? "Frame1" : fieldInfo(field).control;
-}
-
-LocationScreen::LocationScreen(std::string name, std::string caption, std::vector<Control> own,
+LocationScreen::LocationScreen(std::string_view name, std::string caption, std::vector<Control> own,
                                LocationContext context)
-    : Screen(locationDesign(name, std::move(caption), std::move(own))), context_(context) {
-    form().onClick("Command1", [this, name] {
-        context_.navigator.showHub();
-        context_.navigator.close(name);
+    : Screen(locationDesign(name, std::move(caption), std::move(own))),
+      context_(context),
+      panel_(form(), location::kPanelSheet) {
+    form().onClick(location::kMenuButton, [this] {
+        context_.navigator.show(screens::kHub);
+        context_.navigator.close(form().name());
     });
 }
 
 void LocationScreen::load() {
     beforeCopy();
-    form().setText(panelControl(SheetField::Name), context_.hub.text(SheetField::Name));
-    for (SheetField field : kPanelCopyOrder) {
-        form().setText(panelControl(field), context_.hub.text(field));
-    }
+    copyFields(context_.hub, panel_,
+               {SheetField::Name, SheetField::Str, SheetField::Hea1, SheetField::Hea2, SheetField::Exp,
+                SheetField::Heals, SheetField::Money, SheetField::Kill});
     afterCopy();
 }
 
-double LocationScreen::panelNumber(SheetField field) const {
-    return parseNumber(form().text(panelControl(field))).value_or(0.0);
-}
+bool LocationScreen::admits(const OpponentEntry&) const { return true; }
+
+void LocationScreen::takeCharge(double charge) { writeBack(SheetField::Money, panelNumber(SheetField::Money) - charge); }
+
+const std::string& LocationScreen::captionOf(std::string_view button) const { return form().text(button); }
+
+double LocationScreen::panelNumber(SheetField field) const { return panel_.number(field); }
 
 void LocationScreen::writeBack(SheetField field, double value) {
-    form().setText(panelControl(field), formatNumber(value));
-    context_.hub.setText(field, form().text(panelControl(field)));
+    panel_.setNumber(field, value);
+    context_.hub.setText(field, panel_.text(field));
+}
+
+void LocationScreen::bindChallenges() {
+    for (const OpponentEntry& entry : roster()) {
+        if (entry.location != form().name()) continue;
+        form().onClick(entry.button, [this, &entry] { challenge(entry, *this, context_.navigator); });
+    }
 }
 
 }  // namespace varnok

@@ -1,16 +1,19 @@
 #include "qt/form_view.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <algorithm>
 #include <cmath>
 
 #include "qt/fonts.h"
 #include "qt/frame_box.h"
+#include "qt/shape_widget.h"
 
 namespace varnok {
 namespace {
@@ -19,42 +22,37 @@ constexpr double kTwipsPerPixel = 15.0;
 
 QString qt(const std::string& text) { return QString::fromStdString(text); }
 
-// Buttons and frame captions would take "&" as a keyboard mnemonic.
+// Buttons, options and frame captions would take "&" as a keyboard mnemonic.
 QString literal(const std::string& text) { return qt(text).replace(QLatin1Char('&'), QStringLiteral("&&")); }
 
-Qt::Alignment labelAlignment(Alignment alignment) {
+Qt::Alignment horizontal(Alignment alignment) {
     switch (alignment) {
-    case Alignment::Centre: return Qt::AlignHCenter | Qt::AlignTop;
-    case Alignment::Right: return Qt::AlignRight | Qt::AlignTop;
+    case Alignment::Centre: return Qt::AlignHCenter;
+    case Alignment::Right: return Qt::AlignRight;
     case Alignment::Left: break;
     }
-    return Qt::AlignLeft | Qt::AlignTop;
+    return Qt::AlignLeft;
 }
 
 QColor colour(const Rgb& rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
-// An outlined or filled rectangle.
-class ShapeWidget final : public QWidget {
-public:
-    using QWidget::QWidget;
-    void setLook(bool filled, QColor fill) {
-        filled_ = filled;
-        fill_ = fill;
-        update();
+// The palette role a control's background colour paints.
+QPalette::ColorRole fillRole(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::TextBox: return QPalette::Base;
+    case ControlKind::Button: return QPalette::Button;
+    default: return QPalette::Window;
     }
+}
 
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
-        painter.setBrush(filled_ ? QBrush(fill_) : QBrush(Qt::NoBrush));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+// The palette role its text is drawn in.
+QPalette::ColorRole textRole(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::TextBox: return QPalette::Text;
+    case ControlKind::Button: return QPalette::ButtonText;
+    default: return QPalette::WindowText;
     }
-
-private:
-    bool filled_ = false;
-    QColor fill_;
-};
+}
 
 }  // namespace
 
@@ -65,8 +63,13 @@ FormView::FormView(const Form& form, QWidget* parent) : QWidget(parent), tabOrde
     // Rows come in design order, frames before what they hold, so that later rows
     // lie on top.
     for (const Control& c : form.controls()) {
-        QWidget* holder = c.container.empty() ? this : widgets_.at(c.container);
-        widgets_[c.name] = create(c, holder);
+        QWidget* holder = c.container.empty() ? this : drawn_.at(c.container).widget;
+        QWidget* w = create(c, holder);
+        drawn_[c.name] = {w, w->palette(), {}, false};
+        if (c.kind == ControlKind::Option) {
+            optionGroups_[c.container].push_back(c.name);
+            groupOf_[c.name] = c.container;
+        }
     }
     QWidget* previous = nullptr;
     for (const std::string& name : tabOrder_) {
@@ -79,14 +82,16 @@ FormView::FormView(const Form& form, QWidget* parent) : QWidget(parent), tabOrde
 }
 
 QWidget* FormView::widget(const std::string& control) const {
-    auto it = widgets_.find(control);
-    return it == widgets_.end() ? nullptr : it->second;
+    auto it = drawn_.find(control);
+    return it == drawn_.end() ? nullptr : it->second.widget;
 }
 
 QWidget* FormView::firstInTabOrder() const {
     for (const std::string& name : tabOrder_) {
         QWidget* w = widget(name);
-        if (w != nullptr && w->isVisibleTo(this) && w->isEnabledTo(this)) return w;
+        if (w != nullptr && w->isVisibleTo(this) && w->isEnabledTo(this) && (w->focusPolicy() & Qt::TabFocus)) {
+            return w;
+        }
     }
     return nullptr;
 }
@@ -99,15 +104,6 @@ QWidget* FormView::create(const Control& c, QWidget* parent) {
         auto* label = new QLabel(parent);
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
-        label->setAlignment(labelAlignment(c.alignment));
-        // Labels show what lies beneath unless they have a colour of their own: the
-        // style fills frames a shade darker than the window.
-        if (c.background && !c.transparent) {
-            label->setAutoFillBackground(true);
-            QPalette p = label->palette();
-            p.setColor(QPalette::Window, colour(*c.background));
-            label->setPalette(p);
-        }
         w = label;
         break;
     }
@@ -122,84 +118,201 @@ QWidget* FormView::create(const Control& c, QWidget* parent) {
     }
     case ControlKind::Option: {
         auto* option = new QRadioButton(parent);
-        // The form decides which option is checked; the widget only reports the click.
+        // The form decides which option is checked; the widget only reports the pick.
         option->setAutoExclusive(false);
         connect(option, &QRadioButton::clicked, this, [this, name] { emit selected(name); });
+        option->installEventFilter(this);
         w = option;
         break;
     }
-    case ControlKind::TextBox: {
+    case ControlKind::TextBox:
         if (c.multiLine) {
             auto* box = new QPlainTextEdit(parent);
-            box->setReadOnly(c.readOnly);
+            box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+            box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+            box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            box->setTabChangesFocus(true);
+            connect(box, &QPlainTextEdit::textChanged, this, [this, name, box] {
+                if (!syncing_ && !box->isReadOnly()) emit typed(name, box->toPlainText());
+            });
             w = box;
         } else {
             auto* box = new QLineEdit(parent);
-            if (c.maxLength > 0) box->setMaxLength(c.maxLength);
-            box->setAlignment(c.alignment == Alignment::Centre ? Qt::AlignCenter : Qt::AlignLeft);
-            connect(box, &QLineEdit::textEdited, this, [this, name](const QString& text) { emit typed(name, text); });
+            // Every change the player makes, typed or set by an assistive tool.
+            connect(box, &QLineEdit::textChanged, this, [this, name](const QString& text) {
+                if (!syncing_) emit typed(name, text);
+            });
             w = box;
         }
         break;
-    }
     case ControlKind::Frame: w = new FrameBox(parent); break;
     case ControlKind::Shape: w = new ShapeWidget(parent); break;
     }
     w->setObjectName(name);
-    w->setFont(qtfonts::fontFor(c.font));
-    if (c.kind == ControlKind::Label || c.kind == ControlKind::Frame || c.kind == ControlKind::Shape) {
-        w->setFocusPolicy(Qt::NoFocus);
-    }
+    if (!takesFocus(c.kind)) w->setFocusPolicy(Qt::NoFocus);
     return w;
 }
 
 void FormView::sync(const Form& form) {
-    for (const Control& c : form.controls()) syncOne(c);
+    syncing_ = true;
+    for (const Control& c : form.controls()) {
+        auto it = drawn_.find(c.name);
+        if (it != drawn_.end()) syncOne(c, it->second);
+    }
+    syncOptionFocus(form);
+    syncing_ = false;
 }
 
-void FormView::syncOne(const Control& c) {
-    QWidget* w = widget(c.name);
-    if (w == nullptr) return;
+void FormView::syncOne(const Control& c, Drawn& drawn) {
+    QWidget* w = drawn.widget;
     const QRect geometry(pixels(c.geometry.left), pixels(c.geometry.top), pixels(c.geometry.width),
                          pixels(c.geometry.height));
     if (w->geometry() != geometry) w->setGeometry(geometry);
     if (w->isHidden() == c.visible) w->setHidden(!c.visible);
     if (w->isEnabled() != c.enabled) w->setEnabled(c.enabled);
+    if (const QFont font = qtfonts::fontFor(c.font); w->font() != font) w->setFont(font);
+    syncColours(c, drawn);
+    syncText(c, drawn);
 
     switch (c.kind) {
     case ControlKind::Label: {
         auto* label = static_cast<QLabel*>(w);
-        if (label->text() != qt(c.text)) label->setText(qt(c.text));
-        break;
-    }
-    case ControlKind::Button: {
-        auto* button = static_cast<QPushButton*>(w);
-        if (button->text() != literal(c.text)) button->setText(literal(c.text));
+        const Qt::Alignment alignment = horizontal(c.alignment) | Qt::AlignTop;
+        if (label->alignment() != alignment) label->setAlignment(alignment);
         break;
     }
     case ControlKind::Option: {
         auto* option = static_cast<QRadioButton*>(w);
-        if (option->text() != literal(c.text)) option->setText(literal(c.text));
         if (option->isChecked() != c.checked) option->setChecked(c.checked);
         break;
     }
     case ControlKind::TextBox:
         if (auto* line = qobject_cast<QLineEdit*>(w)) {
+            const int limit = c.maxLength > 0 ? c.maxLength : 32767;
+            if (line->maxLength() != limit) line->setMaxLength(limit);
+            const Qt::Alignment alignment = horizontal(c.alignment) | Qt::AlignVCenter;
+            if (line->alignment() != alignment) line->setAlignment(alignment);
+            if (line->isReadOnly() != c.readOnly) line->setReadOnly(c.readOnly);
+        } else if (auto* box = qobject_cast<QPlainTextEdit*>(w)) {
+            if (box->isReadOnly() != c.readOnly) box->setReadOnly(c.readOnly);
+        }
+        break;
+    case ControlKind::Shape:
+        static_cast<ShapeWidget*>(w)->setLook(
+            c.border, c.background ? std::optional<QColor>(colour(*c.background)) : std::nullopt);
+        break;
+    case ControlKind::Button:
+    case ControlKind::Frame: break;
+    }
+}
+
+void FormView::syncText(const Control& c, Drawn& drawn) {
+    QWidget* w = drawn.widget;
+    switch (c.kind) {
+    case ControlKind::Label: {
+        auto* label = static_cast<QLabel*>(w);
+        if (label->text() != qt(c.text)) label->setText(qt(c.text));
+        return;
+    }
+    case ControlKind::Button:
+        if (auto* button = static_cast<QPushButton*>(w); button->text() != literal(c.text)) {
+            button->setText(literal(c.text));
+        }
+        return;
+    case ControlKind::Option:
+        if (auto* option = static_cast<QRadioButton*>(w); option->text() != literal(c.text)) {
+            option->setText(literal(c.text));
+        }
+        return;
+    case ControlKind::Frame:
+        if (auto* group = static_cast<QGroupBox*>(w); group->title() != literal(c.text)) {
+            group->setTitle(literal(c.text));
+        }
+        return;
+    case ControlKind::TextBox:
+        if (auto* line = qobject_cast<QLineEdit*>(w)) {
             // Only when it differs, so the cursor stays where the player typed.
             if (line->text() != qt(c.text)) line->setText(qt(c.text));
         } else if (auto* box = qobject_cast<QPlainTextEdit*>(w)) {
-            if (box->toPlainText() != qt(c.text)) box->setPlainText(qt(c.text));
+            // Compared with what it was last given, not with what the widget reports
+            // back (it converts line ends), so an unchanged text keeps its scroll.
+            if (!drawn.hasText || drawn.text != c.text) {
+                box->setPlainText(qt(c.text));
+                drawn.text = c.text;
+                drawn.hasText = true;
+            }
         }
-        break;
-    case ControlKind::Frame: {
-        auto* group = static_cast<QGroupBox*>(w);
-        if (group->title() != literal(c.text)) group->setTitle(literal(c.text));
-        break;
+        return;
+    case ControlKind::Shape: return;
     }
-    case ControlKind::Shape:
-        static_cast<ShapeWidget*>(w)->setLook(c.filled, c.background ? colour(*c.background) : QColor());
-        break;
+}
+
+void FormView::syncColours(const Control& c, Drawn& drawn) {
+    QWidget* w = drawn.widget;
+    QPalette palette = drawn.basePalette;
+    if (c.foreground) {
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            palette.setColor(group, textRole(c.kind), colour(*c.foreground));
+        }
     }
+    // A label or frame without a colour of its own shows what lies beneath: the style
+    // fills frames a shade darker than the window. Shapes paint their own fill.
+    const bool fills = c.background.has_value() && c.kind != ControlKind::Shape;
+    if (fills) palette.setColor(fillRole(c.kind), colour(*c.background));
+    if (w->palette() != palette) w->setPalette(palette);
+    const bool autoFill = fills && (c.kind == ControlKind::Label || c.kind == ControlKind::Frame);
+    if (w->autoFillBackground() != autoFill) w->setAutoFillBackground(autoFill);
+}
+
+// One Tab stop per group of options: the selected one, or the first when none is.
+void FormView::syncOptionFocus(const Form& form) {
+    for (const auto& [group, names] : optionGroups_) {
+        const std::string* stop = &names.front();
+        for (const std::string& name : names) {
+            if (form.control(name).checked) {
+                stop = &name;
+                break;
+            }
+        }
+        for (const std::string& name : names) {
+            QWidget* w = widget(name);
+            const Qt::FocusPolicy policy = &name == stop ? Qt::StrongFocus : Qt::ClickFocus;
+            if (w->focusPolicy() != policy) w->setFocusPolicy(policy);
+        }
+    }
+}
+
+bool FormView::stepOption(const std::string& from, int step) {
+    const std::vector<std::string>& names = optionGroups_.at(groupOf_.at(from));
+    const auto at = std::find(names.begin(), names.end(), from) - names.begin();
+    const auto count = static_cast<std::ptrdiff_t>(names.size());
+    // The next one that can be picked, wrapping round, as in any dialog.
+    for (std::ptrdiff_t i = 1; i < count; ++i) {
+        const std::string& next = names[static_cast<std::size_t>(((at + step * i) % count + count) % count)];
+        QWidget* w = widget(next);
+        if (!w->isVisibleTo(this) || !w->isEnabled()) continue;
+        w->setFocus(Qt::TabFocusReason);
+        emit selected(qt(next));
+        return true;
+    }
+    return false;
+}
+
+bool FormView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const std::string name = watched->objectName().toStdString();
+        if (groupOf_.count(name) != 0 && key->modifiers() == Qt::NoModifier) {
+            switch (key->key()) {
+            case Qt::Key_Up:
+            case Qt::Key_Left: return stepOption(name, -1);
+            case Qt::Key_Down:
+            case Qt::Key_Right: return stepOption(name, 1);
+            default: break;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace varnok

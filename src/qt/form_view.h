@@ -1,16 +1,19 @@
 #pragma once
 
+#include <QPalette>
 #include <QString>
 #include <QWidget>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "form/form.h"
 
 namespace varnok {
 
 // Draws one form with real widgets and reports what the player does to them. It
-// keeps no game state: sync() brings every widget up to date with the form.
+// keeps no game state: sync() brings every property of every widget up to date with
+// the form.
 class FormView final : public QWidget {
     Q_OBJECT
 
@@ -30,12 +33,31 @@ signals:
     void typed(const QString& control, const QString& text);
     void selected(const QString& control);
 
-private:
-    QWidget* create(const Control& control, QWidget* parent);
-    void syncOne(const Control& control);
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
-    std::map<std::string, QWidget*> widgets_;
+private:
+    struct Drawn {
+        QWidget* widget = nullptr;
+        QPalette basePalette;  // as the widget was made, before the design's colours
+        std::string text;      // the text last given to it
+        bool hasText = false;
+    };
+
+    QWidget* create(const Control& control, QWidget* parent);
+    void syncOne(const Control& control, Drawn& drawn);
+    void syncText(const Control& control, Drawn& drawn);
+    void syncColours(const Control& control, Drawn& drawn);
+    void syncOptionFocus(const Form& form);
+    // Moves along an option's group with an arrow key, selecting as it goes.
+    bool stepOption(const std::string& from, int step);
+
+    std::map<std::string, Drawn> drawn_;
     std::vector<std::string> tabOrder_;
+    // Option buttons by group (the frame holding them), in design order.
+    std::map<std::string, std::vector<std::string>> optionGroups_;
+    std::map<std::string, std::string> groupOf_;
+    bool syncing_ = false;
 };
 
 }  // namespace varnok

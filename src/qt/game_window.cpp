@@ -52,7 +52,7 @@ void GameWindow::refresh() {
     if (screen == nullptr) return;  // between hiding one screen and showing the next
     setWindowTitle(QString::fromStdString(screen->form().caption()));
 
-    if (screen == &game_.screens().hub()) {
+    if (screen == &game_.hub()) {
         if (screenView_ != nullptr) {
             // Deleted later: the click that left the screen may still be on its stack.
             screenView_->hide();

@@ -9,8 +9,8 @@ namespace {
 
 class ExperiencePoints : public ::testing::Test {
 protected:
-    Form hub{hubDesign()};
-    CharacterSheet sheet{hub};
+    Form hub{hub::design()};
+    CharacterSheet sheet{hub, kHubSheet};
 };
 
 TEST_F(ExperiencePoints, AFreshFighter) {

@@ -101,7 +101,7 @@ TEST_F(LocationFrameTest, AChangeReachesTheHubAsThePanelShowsIt) {
             LocationContext{game.hub().sheet(), game.screens(), Services{random, messages, store, programEnd}});
     });
     hub().setText("money", "123456789012");
-    game.screens().hideHub();
+    game.screens().hide("menu");
     game.screens().show("Probe");
     click("Command2");
     EXPECT_EQ(game.visibleForm()->text("money"), "123456788922");

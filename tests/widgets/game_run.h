@@ -13,12 +13,12 @@
 
 #include "game/game.h"
 #include "character/character_sheet.h"
-#include "form/clock_random_source.h"
 #include "qt/form_view.h"
 #include "qt/game_window.h"
 #include "qt/qt_message_box.h"
 #include "qt/qt_program_end.h"
 #include "qt/qt_settings_store.h"
+#include "seeded_random.h"
 
 namespace varnok::widget_tests {
 
@@ -81,7 +81,7 @@ public:
     void setField(SheetField field, const std::string& text);
 
 private:
-    ClockRandomSource random_;
+    SeededRandom random_;
     QtMessageBox messages_;
     QtSettingsStore store_;
     QtProgramEnd programEnd_;

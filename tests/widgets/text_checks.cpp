@@ -1,5 +1,6 @@
 #include "text_checks.h"
 
+#include <QAbstractButton>
 #include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,7 +21,7 @@ QString withoutMnemonics(QString text) { return text.replace(QStringLiteral("&&"
 
 QString shownText(const QWidget* w) {
     if (auto* label = qobject_cast<const QLabel*>(w)) return label->text();
-    if (auto* button = qobject_cast<const QPushButton*>(w)) return withoutMnemonics(button->text());
+    if (auto* button = qobject_cast<const QAbstractButton*>(w)) return withoutMnemonics(button->text());
     if (auto* frame = qobject_cast<const QGroupBox*>(w)) return withoutMnemonics(frame->title());
     if (auto* line = qobject_cast<const QLineEdit*>(w)) return line->text();
     return {};

@@ -4,10 +4,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <algorithm>
 
-#include "game_run.h"
+#include "screen_tour.h"
 #include "text_checks.h"
 
 namespace varnok::widget_tests {
@@ -56,6 +57,17 @@ void checkButton(const QPushButton* button, std::vector<std::string>& misfits) {
     }
 }
 
+// The round indicator, the style's gap and the caption, on one line.
+void checkOption(const QRadioButton* option, std::vector<std::string>& misfits) {
+    const QFontMetrics fm(option->font());
+    const QStyle* style = option->style();
+    const int needed = style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, option) +
+                       style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, option) +
+                       fm.size(Qt::TextShowMnemonic, option->text()).width();
+    if (needed > option->width()) misfits.push_back(misfit(option, "indicator and caption", needed, option->width()));
+    if (fm.height() > option->height()) misfits.push_back(misfit(option, "line height", fm.height(), option->height()));
+}
+
 // Where the frame draws its caption, in the face it draws it in, must end inside the frame.
 void checkFrame(const QGroupBox* frame, std::vector<std::string>& misfits) {
     const QRect caption = frameCaptionRect(frame);
@@ -75,6 +87,8 @@ std::vector<std::string> checkScreen(const GameRun& run, std::vector<std::string
             checkLabel(label, misfits);
         } else if (auto* button = qobject_cast<QPushButton*>(w)) {
             checkButton(button, misfits);
+        } else if (auto* option = qobject_cast<QRadioButton*>(w)) {
+            checkOption(option, misfits);
         } else if (auto* frame = qobject_cast<QGroupBox*>(w)) {
             checkFrame(frame, misfits);
         }
@@ -95,31 +109,19 @@ std::string joined(const std::vector<std::string>& lines) {
 using TextFit = WindowTest;
 
 TEST_F(TextFit, EveryTextOfEveryScreenFitsAndIsDrawnInOneFace) {
-    run().setField(SheetField::Kill, "50");
-    struct Visit {
-        const char* screen;
-        const char* button;  // on the hub; none for the hub itself
-    };
-    const Visit visits[] = {
-        {"menu", nullptr}, {"Centre", "Command5"}, {"Bar", "Command4"}, {"Klub", "Command12"}, {"Arena", "Command11"},
-    };
-    for (const Visit& v : visits) {
-        SCOPED_TRACE(v.screen);
-        if (v.button != nullptr) {
-            ASSERT_TRUE(run().click(v.button).empty());
-        } else {
-            run().click("Command6");  // the slot panel's captions too
-        }
+    tourScreens(run(), [&](const char* stop) {
+        SCOPED_TRACE(stop);
         std::vector<std::string> misfits;
         std::vector<std::string> wrongFaces;
         const std::vector<std::string> checked = checkScreen(run(), misfits, wrongFaces);
         EXPECT_TRUE(misfits.empty()) << "does not fit:" << joined(misfits);
         EXPECT_TRUE(wrongFaces.empty()) << "not in the intended face:" << joined(wrongFaces);
-        for (const char* expected : {"Label1", "Frame1", "Command1"}) {
-            EXPECT_NE(std::find(checked.begin(), checked.end(), expected), checked.end()) << expected << " not checked";
+        // Every text control of the form was looked at.
+        for (const Control& c : run().game().visibleForm()->controls()) {
+            if (c.text.empty() || !c.visible || c.kind == ControlKind::TextBox || c.kind == ControlKind::Shape) continue;
+            EXPECT_NE(std::find(checked.begin(), checked.end(), c.name), checked.end()) << c.name << " not checked";
         }
-        if (v.button != nullptr) run().click("Command1");
-    }
+    });
 }
 
 // The check itself must see a misfit and a fallback face where there is one.
