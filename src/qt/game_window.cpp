@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTimer>
 
 #include "qt/fonts.h"
 
@@ -27,7 +28,9 @@ GameWindow::GameWindow(Game& game, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), game_(game) {
     setFixedSize(kClientWidth, kClientHeight);
     setSizeGripEnabled(false);
-    setWindowIcon(gameIcon());
+    // Drawn once the event loop runs: the icon is not part of the first frame, and
+    // drawing it takes a face the hub does not use.
+    QTimer::singleShot(0, this, [this] { setWindowIcon(gameIcon()); });
     hubView_ = makeView(game_.hub().form());
     refresh();
     if (QWidget* first = hubView_->firstInTabOrder()) first->setFocus();
