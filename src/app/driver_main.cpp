@@ -32,7 +32,14 @@ int main(int argc, char** argv) {
     }
 
     std::ios::sync_with_stdio(false);
-    varnok::DriverSession session(std::cout, *store);
+    std::unique_ptr<varnok::DriverSession> made;
+    try {
+        made = std::make_unique<varnok::DriverSession>(std::cout, *store);
+    } catch (const varnok::DesignError& fault) {
+        std::cerr << "varnok-driver: " << fault.what() << '\n';
+        return 1;
+    }
+    varnok::DriverSession& session = *made;
     std::string line;
     while (std::getline(std::cin, line)) {
         switch (session.run(line)) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QStyleFactory>
+#include <cstdio>
 
 #include "game/game.h"
 #include "form/clock_random_source.h"
@@ -13,14 +14,9 @@
 #include "qt/qt_program_end.h"
 #include "qt/qt_settings_store.h"
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Varnok"));
-    // One look on every desktop: the designs are measured against it.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    varnok::qtfonts::registerEmbeddedFaces();
-    QApplication::setFont(varnok::qtfonts::dialogFont());
+namespace {
 
+int play() {
     varnok::ClockRandomSource random;
     varnok::QtMessageBox messages;
     varnok::QtSettingsStore store;
@@ -39,4 +35,22 @@ int main(int argc, char** argv) {
     varnok::firstpaint::quitAfterFirstPaint(window);
     window.show();
     return QApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Varnok"));
+    // One look on every desktop: the designs are measured against it.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    varnok::qtfonts::registerEmbeddedFaces();
+    QApplication::setFont(varnok::qtfonts::dialogFont());
+    try {
+        return play();
+    } catch (const varnok::DesignError& fault) {
+        // A faulty screen is found before the window opens; nothing was shown or saved.
+        std::fprintf(stderr, "varnok: %s\n", fault.what());
+        return 1;
+    }
 }

@@ -86,14 +86,37 @@ QWidget* FormView::widget(const std::string& control) const {
     return it == drawn_.end() ? nullptr : it->second.widget;
 }
 
+namespace {
+
+bool canTakeFocus(const QWidget* w, const QWidget* view) {
+    return w != nullptr && w->isVisibleTo(view) && w->isEnabledTo(view) && (w->focusPolicy() & Qt::TabFocus);
+}
+
+}  // namespace
+
 QWidget* FormView::firstInTabOrder() const {
     for (const std::string& name : tabOrder_) {
-        QWidget* w = widget(name);
-        if (w != nullptr && w->isVisibleTo(this) && w->isEnabledTo(this) && (w->focusPolicy() & Qt::TabFocus)) {
-            return w;
-        }
+        if (QWidget* w = widget(name); canTakeFocus(w, this)) return w;
     }
     return nullptr;
+}
+
+QWidget* FormView::nextInTabOrder(const std::string& control) const {
+    const auto at = std::find(tabOrder_.begin(), tabOrder_.end(), control);
+    if (at == tabOrder_.end()) return firstInTabOrder();
+    const auto from = static_cast<std::size_t>(at - tabOrder_.begin());
+    for (std::size_t step = 1; step < tabOrder_.size(); ++step) {
+        if (QWidget* w = widget(tabOrder_[(from + step) % tabOrder_.size()]); canTakeFocus(w, this)) return w;
+    }
+    return nullptr;
+}
+
+std::string FormView::controlOf(const QWidget* w) const {
+    for (; w != nullptr && w != this; w = w->parentWidget()) {
+        const std::string name = w->objectName().toStdString();
+        if (auto it = drawn_.find(name); it != drawn_.end() && it->second.widget == w) return name;
+    }
+    return {};
 }
 
 QWidget* FormView::create(const Control& c, QWidget* parent) {
@@ -172,7 +195,6 @@ void FormView::syncOne(const Control& c, Drawn& drawn) {
     if (w->isEnabled() != c.enabled) w->setEnabled(c.enabled);
     if (const QFont font = qtfonts::fontFor(c.font); w->font() != font) w->setFont(font);
     syncColours(c, drawn);
-    syncText(c, drawn);
 
     switch (c.kind) {
     case ControlKind::Label: {
@@ -188,7 +210,10 @@ void FormView::syncOne(const Control& c, Drawn& drawn) {
     }
     case ControlKind::TextBox:
         if (auto* line = qobject_cast<QLineEdit*>(w)) {
-            const int limit = c.maxLength > 0 ? c.maxLength : 32767;
+            // The limit applies to typing; a longer text the form already holds (from
+            // a save) is shown whole, and the form's own typing rule keeps its limit.
+            const int held = static_cast<int>(qt(c.text).size());
+            const int limit = c.maxLength > 0 ? std::max(c.maxLength, held) : 32767;
             if (line->maxLength() != limit) line->setMaxLength(limit);
             const Qt::Alignment alignment = horizontal(c.alignment) | Qt::AlignVCenter;
             if (line->alignment() != alignment) line->setAlignment(alignment);
@@ -204,6 +229,7 @@ void FormView::syncOne(const Control& c, Drawn& drawn) {
     case ControlKind::Button:
     case ControlKind::Frame: break;
     }
+    syncText(c, drawn);
 }
 
 void FormView::syncText(const Control& c, Drawn& drawn) {

@@ -24,6 +24,10 @@ public:
     QWidget* widget(const std::string& control) const;
     // The first control of the keyboard order that can take the focus now.
     QWidget* firstInTabOrder() const;
+    // The next one after the control, going round; nothing when none can.
+    QWidget* nextInTabOrder(const std::string& control) const;
+    // The control a widget of this view belongs to; empty when none.
+    std::string controlOf(const QWidget* widget) const;
 
     // Design units: 15 twips make one logical pixel.
     static int pixels(double twips);

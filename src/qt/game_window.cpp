@@ -62,7 +62,7 @@ void GameWindow::refresh() {
             screenView_->deleteLater();
             screenView_ = nullptr;
         }
-        hubView_->sync(screen->form());
+        syncKeepingFocus(hubView_, screen->form());
         if (hubView_->isHidden()) {
             hubView_->show();
             QWidget* focus = hubFocus_ ? hubFocus_.data() : hubView_->firstInTabOrder();
@@ -87,20 +87,39 @@ void GameWindow::refresh() {
         screenView_->show();
         if (QWidget* first = screenView_->firstInTabOrder()) first->setFocus();
     }
-    screenView_->sync(screen->form());
+    syncKeepingFocus(screenView_, screen->form());
 }
 
+void GameWindow::syncKeepingFocus(FormView* view, const Form& form) {
+    const std::string focused = view->controlOf(focusWidget());
+    view->sync(form);
+    if (focused.empty()) return;
+    QWidget* had = view->widget(focused);
+    if (had->isVisibleTo(view) && had->isEnabledTo(view)) {
+        if (focusWidget() != had && !had->isAncestorOf(focusWidget())) had->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (QWidget* next = view->nextInTabOrder(focused)) next->setFocus(Qt::TabFocusReason);
+}
+
+// Only the view of the visible screen speaks for the player: a control of the same
+// name on a view being left must not act on the screen now shown.
+bool GameWindow::fromCurrentView() const { return sender() == currentView(); }
+
 void GameWindow::onClicked(const QString& control) {
+    if (!fromCurrentView()) return;
     game_.click(control.toStdString());
     refresh();
 }
 
 void GameWindow::onTyped(const QString& control, const QString& text) {
+    if (!fromCurrentView()) return;
     game_.type(control.toStdString(), text.toStdString());
     refresh();
 }
 
 void GameWindow::onSelected(const QString& control) {
+    if (!fromCurrentView()) return;
     game_.select(control.toStdString());
     refresh();
 }

@@ -39,6 +39,10 @@ private:
     void onTyped(const QString& control, const QString& text);
     void onSelected(const QString& control);
     FormView* makeView(const Form& form);
+    bool fromCurrentView() const;
+    // Syncs a view; when the control with the focus can no longer take it, the focus
+    // moves on to the next one in the keyboard order, as Tab would take it.
+    void syncKeepingFocus(FormView* view, const Form& form);
 
     Game& game_;
     FormView* hubView_ = nullptr;

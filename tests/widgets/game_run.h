@@ -60,6 +60,7 @@ public:
     Game& game() { return game_; }
     GameWindow& window() { return window_; }
     CharacterSheet& sheet() { return game_.hub().sheet(); }
+    const std::vector<double>& draws() const { return random_.drawn; }
 
     // The view of the visible screen, and a widget of it by control name.
     FormView& view() const { return *window_.currentView(); }
