@@ -1,9 +1,19 @@
 #pragma once
 
+#include <string_view>
+
 #include "locations/location_screen.h"
 
 namespace varnok {
 
+namespace arena {
+
+inline constexpr std::string_view kChallengeFrame = "Frame2";
+
+}  // namespace arena
+
+// The Arena: seven of the strongest opponents, no fee and no condition; a defeat
+// injures for good.
 class ArenaScreen final : public LocationScreen {
 public:
     explicit ArenaScreen(LocationContext context);

@@ -14,6 +14,7 @@
 #include "qt/fonts.h"
 #include "qt/frame_box.h"
 #include "qt/shape_widget.h"
+#include "qt/wrap_button.h"
 
 namespace varnok {
 namespace {
@@ -131,7 +132,7 @@ QWidget* FormView::create(const Control& c, QWidget* parent) {
         break;
     }
     case ControlKind::Button: {
-        auto* button = new QPushButton(parent);
+        auto* button = new WrapButton(parent);
         // The game has no default button: Enter never clicks one the player did not pick.
         button->setAutoDefault(false);
         button->setDefault(false);

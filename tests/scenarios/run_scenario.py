@@ -16,6 +16,14 @@ A scenario is a driver script with the replies written under the commands:
                   path) instead of the usual ones; a run that must end with status 2
                   (a bad command line) may write its usage note to standard error
   ~ run           ends this run of the driver and starts a new one on the same store
+A table repeats the lines between its rows and its end once for each row:
+  ~ table | A | B | names the columns
+  ~ row | 1 | x |   one row: its cells, in the order of the columns
+  ~ end             ends the lines to repeat; in them each {A} stands for the row's
+                    cell, and a line that is only {A} is left out where the cell is
+                    empty; the lines may hold directives, ~ run among them
+  ~ repeat N        repeats the lines up to its ~ end N times (a table of N empty
+                    rows); tables and repeats do not nest
 Every other line (commands, comments, blank lines) goes to the driver as it is.
 usage: run_scenario.py DRIVER SCENARIO
 """
@@ -54,12 +62,56 @@ def unescape_bytes(text):
     return bytes(out)
 
 
+def cells(text):
+    """The cells of `| a | b |`, the outer bars dropped; a cell may be empty."""
+    text = text.strip()
+    text = text[1:] if text.startswith("|") else text
+    text = text[:-1] if text.endswith("|") else text
+    return [cell.strip() for cell in text.split("|")]
+
+
+def expand_tables(path, lines):
+    """Gives (where, line) pairs with every table's lines repeated for its rows."""
+    out = []
+    table = None
+    for number, line in lines:
+        if table is not None and line.startswith(("~ table ", "~ repeat ")):
+            raise SystemExit(f"{path}:{number}: a table or repeat inside another")
+        if line.startswith("~ table "):
+            table = {"columns": cells(line[len("~ table "):]), "rows": [], "lines": [], "at": number}
+        elif line.startswith("~ repeat "):
+            count = int(line[len("~ repeat "):])
+            table = {"columns": [], "rows": [(number, [])] * count, "lines": [], "at": number}
+        elif table is None:
+            out.append((number, line))
+        elif line.startswith("~ row "):
+            row = cells(line[len("~ row "):])
+            if len(row) != len(table["columns"]):
+                raise SystemExit(f"{path}:{number}: {len(row)} cells for {len(table['columns'])} columns")
+            table["rows"].append((number, row))
+        elif line == "~ end":
+            for row_number, row in table["rows"]:
+                values = dict(zip(table["columns"], row))
+                for at, template in table["lines"]:
+                    if template.startswith("{") and template.endswith("}") and values.get(template[1:-1]) == "":
+                        continue
+                    for column, value in values.items():
+                        template = template.replace("{" + column + "}", value)
+                    out.append((f"{at} (row at line {row_number})", template))
+            table = None
+        else:
+            table["lines"].append((number, line))
+    if table is not None:
+        raise SystemExit(f"{path}:{table['at']}: the table has no ~ end")
+    return out
+
+
 def parse(path):
     runs = [Run()]
     use_store = False
     with open(path, encoding="utf-8") as f:
-        for number, raw in enumerate(f, 1):
-            line = raw.rstrip("\n")
+        lines = expand_tables(path, [(number, raw.rstrip("\n")) for number, raw in enumerate(f, 1)])
+        for number, line in lines:
             run = runs[-1]
             if line.startswith("= "):
                 run.expected.append((number, line[2:]))

@@ -81,7 +81,7 @@ TEST_F(WindowMatchesForm, OnEveryScreenOfTheTour) {
         expectDrawnAsHeld(run(), *form);
         expectButtonsTakeTheirClicks(run(), *form);
     });
-    EXPECT_EQ(stops.size(), 9u);
+    EXPECT_EQ(stops.size(), 11u);
 }
 
 }  // namespace

@@ -6,6 +6,9 @@ namespace varnok::widget_tests {
 namespace {
 
 constexpr int kMostExchanges = 200;
+// Half the work bar and a quarter of the training bar.
+constexpr int kWorkClicks = 42;
+constexpr int kTrainingClicks = 21;
 
 bool over(const GameRun& run) {
     const auto* menu = run.widget<QPushButton>("Command2");
@@ -33,6 +36,17 @@ void tourScreens(GameRun& run, const std::function<void(const char* stop)>& visi
         visit(l.stop);
         run.click("Command1");
     }
+
+    // The Centre again: its bars part filled, then opened with the restore on offer.
+    run.click("Command5");
+    for (int i = 0; i < kWorkClicks; ++i) run.click("Command2");
+    for (int i = 0; i < kTrainingClicks; ++i) run.click("Command3");
+    visit("Centre-bars");
+    run.click("Command1");
+    run.setField(SheetField::Hea1, "9");
+    run.click("Command5");
+    visit("Centre-restore");
+    run.click("Command1");
 
     run.click("Command4");
     run.click("Command2");  // the Bar's first challenge

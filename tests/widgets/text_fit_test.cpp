@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "qt/wrap_button.h"
 #include "screen_tour.h"
 #include "text_checks.h"
 
@@ -42,12 +43,15 @@ void checkLabel(const QLabel* label, std::vector<std::string>& misfits) {
 }
 
 // The text and the style's margin around it, as a button asks for in its size hint.
+// A caption wraps at spaces, so a tall button may hold it on more than one line; a
+// button one line high must hold it on one.
 void checkButton(const QPushButton* button, std::vector<std::string>& misfits) {
     const QFontMetrics fm(button->font());
     const QStyle* style = button->style();
     const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
                        2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
-    const QSize text = fm.size(Qt::TextShowMnemonic, button->text());
+    const QSize text =
+        fm.boundingRect(QRect(0, 0, button->width() - margin, 1 << 20), WrapButton::kTextFlags, button->text()).size();
     if (text.width() + margin > button->width()) {
         misfits.push_back(misfit(button, "width with margin", text.width() + margin, button->width()));
     }
@@ -134,6 +138,18 @@ TEST_F(TextFit, TheChecksSeeTooLongTextsAndForeignGlyphs) {
     checkLabel(&narrow, misfits);
     ASSERT_EQ(misfits.size(), 1u);
     EXPECT_NE(misfits[0].find("one line needs"), std::string::npos) << misfits[0];
+
+    // A caption wraps only where the button is tall enough for a second line.
+    QPushButton flat(QStringLiteral("Восстановить выносливость"), &run().view());
+    flat.setGeometry(0, 0, 97, 25);
+    misfits.clear();
+    checkButton(&flat, misfits);
+    ASSERT_EQ(misfits.size(), 1u);
+    EXPECT_NE(misfits[0].find("height with frame"), std::string::npos) << misfits[0];
+    flat.setGeometry(0, 0, 97, 41);
+    misfits.clear();
+    checkButton(&flat, misfits);
+    EXPECT_TRUE(misfits.empty());
 
     // Comic Relief has no Chinese; those glyphs must come from some other face.
     const QFont comic = run().any("Label1")->font();

@@ -1,0 +1,11 @@
+#include "locations/progress_bar.h"
+
+namespace varnok {
+
+BarClick lengthen(float width) {
+    const float grown = width + progress::kStep;
+    if (grown < progress::kThreshold) return {grown, false};
+    return {0, true};
+}
+
+}  // namespace varnok

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game_fixture.h"
+
+namespace varnok::testing {
+namespace {
+
+constexpr const char* kPlay = "Command3";
+
+class KlubGame : public GameTest {
+protected:
+    // Into the Club with the money the panel will show.
+    void enter(const char* money) {
+        hub().setText("kill", "35");
+        hub().setText("money", money);
+        click("Command12");
+        ASSERT_EQ(visible(), "Klub");
+    }
+    Form& klub() { return *game.visibleForm(); }
+};
+
+// The guess is compared with the drawn number's text, exactly as typed.
+TEST_F(KlubGame, PaysOnlyForTheExactTextOfTheDrawnNumber) {
+    struct Case {
+        const char* guess;
+        double r;
+        const char* drawn;
+        bool hits;
+    };
+    const Case cases[] = {
+        {"7", 0.06, "7", true},
+        {"07", 0.06, "7", false},
+        {" 7", 0.06, "7", false},
+        {"7 ", 0.06, "7", false},
+        {"1", 0.0, "1", true},
+        {"100", 0.999, "100", true},
+        {"100", 0.985, "99", false},
+        {"50", 0.495, "50", true},
+        {"0", 0.0, "1", false},  // the design value never wins
+        {"101", 0.999, "100", false},
+        {"abc", 0.5, "51", false},
+        {"", 0.5, "51", false},
+    };
+    enter("1090");
+    int money = 1000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("guess \"") + c.guess + "\"");
+        ASSERT_TRUE(game.type("Text1", c.guess).ok);
+        random.enqueue(c.r);
+        click(kPlay);
+        money += c.hits ? 99 : -1;
+        EXPECT_EQ(klub().text("Label10"), c.drawn);
+        EXPECT_EQ(klub().text("money"), std::to_string(money));
+        EXPECT_EQ(hubText("money"), klub().text("money"));
+    }
+    EXPECT_EQ(random.left(), 0u);
+}
+
+TEST_F(KlubGame, BelowOneMoneyNothingHappens) {
+    enter("90.5");  // 0.5 after the door fee
+    random.enqueue(0.06);
+    click(kPlay);
+    EXPECT_EQ(klub().text("Label10"), "0");
+    EXPECT_EQ(klub().text("money"), "0.5");
+    EXPECT_EQ(hubText("money"), "0.5");
+    EXPECT_EQ(random.left(), 1u);
+}
+
+TEST_F(KlubGame, TheLastMoneyStakedAndWonBack) {
+    enter("91");
+    ASSERT_TRUE(game.type("Text1", "7").ok);
+    random.enqueue(0.06);
+    click(kPlay);
+    EXPECT_EQ(klub().text("money"), "100");
+    EXPECT_EQ(hubText("money"), "100");
+}
+
+}  // namespace
+}  // namespace varnok::testing
