@@ -8,6 +8,7 @@
 #include "form/version.h"
 #include "game/game.h"
 #include "form/clock_random_source.h"
+#include "qt/first_paint.h"
 #include "qt/fonts.h"
 #include "qt/game_window.h"
 #include "qt/qt_message_box.h"
@@ -32,6 +33,7 @@ int play() {
         const QRect area = screen->availableGeometry();
         window.move(area.center() - QPoint(window.width() / 2, window.height() / 2));
     }
+    varnok::firstpaint::quitAfterFirstPaint(window);
     window.show();
     return QApplication::exec();
 }

@@ -9,7 +9,7 @@ namespace {
 
 constexpr double kDesignedDpi = 96.0;
 constexpr double kDefaultPoints = 8.25;
-const QString kDialogFace = QStringLiteral("Liberation Sans");
+const QString kDialogFace = QStringLiteral("Varnok Sans");
 const QString kComicFace = QStringLiteral("Comic Relief");
 
 QFont make(const QString& family, double points, bool bold) {
@@ -25,7 +25,7 @@ QFont make(const QString& family, double points, bool bold) {
 bool registerEmbeddedFaces() {
     bool all = true;
     for (const char* file : {":/fonts/ComicRelief-400.ttf", ":/fonts/ComicRelief-700.ttf",
-                             ":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"}) {
+                             ":/fonts/VarnokSans-Regular.ttf", ":/fonts/VarnokSans-Bold.ttf"}) {
         all = QFontDatabase::addApplicationFont(QString::fromLatin1(file)) >= 0 && all;
     }
     return all;

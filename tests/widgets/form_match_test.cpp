@@ -26,8 +26,8 @@ struct Face {
     bool bold;
 };
 Face designedFace(const Control& c) {
-    if (!c.font) return {"Liberation Sans", 11, false};
-    return {c.font->face == "Comic Sans MS" ? "Comic Relief" : "Liberation Sans",
+    if (!c.font) return {"Varnok Sans", 11, false};
+    return {c.font->face == "Comic Sans MS" ? "Comic Relief" : "Varnok Sans",
             static_cast<int>(std::lround(c.font->points * 96 / 72)), c.font->bold};
 }
 

@@ -107,7 +107,7 @@ TEST_F(FormViewTest, FollowsEveryPropertyOnEverySync) {
     form.select("Option2");
     sync();
     EXPECT_FALSE(label->autoFillBackground());
-    EXPECT_EQ(label->font().family().toStdString(), "Liberation Sans");
+    EXPECT_EQ(label->font().family().toStdString(), "Varnok Sans");
     EXPECT_NE(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_FALSE(shape->fill().has_value());
     EXPECT_TRUE(shape->hasBorder());

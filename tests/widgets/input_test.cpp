@@ -90,7 +90,7 @@ TEST_F(HubMessages, AreIconlessBoxesTitledVarnokWithOneOk) {
         EXPECT_FALSE(seen[0].hasIconPicture);
         EXPECT_TRUE(seen[0].onlyOk) << seen[0].buttons.join(QStringLiteral(", ")).toStdString();
         EXPECT_EQ(seen[0].windowTitleBehind.toStdString(), "Меню");
-        EXPECT_EQ(seen[0].textFont.family().toStdString(), "Liberation Sans");
+        EXPECT_EQ(seen[0].textFont.family().toStdString(), "Varnok Sans");
         EXPECT_EQ(wrongFace(seen[0].text, seen[0].textFont), "");
 
         EXPECT_EQ(run().window().windowTitle().toStdString(), "Меню");

@@ -86,10 +86,10 @@ TEST_F(WindowLayout, FacesAreTheDesignedOnesAtPixelSizes) {
     };
     const Face rows[] = {
         {"Label1", "Comic Relief", 19, false},  // 14.25 pt
-        {"exp", "Liberation Sans", 11, true},
-        {"Label2", "Liberation Sans", 11, false},  // the dialog face, 8.25 pt
-        {"Command6", "Liberation Sans", 11, false},
-        {"Frame1", "Liberation Sans", 11, false},
+        {"exp", "Varnok Sans", 11, true},
+        {"Label2", "Varnok Sans", 11, false},  // the dialog face, 8.25 pt
+        {"Command6", "Varnok Sans", 11, false},
+        {"Frame1", "Varnok Sans", 11, false},
     };
     for (const Face& row : rows) {
         SCOPED_TRACE(row.name);

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "driver/memory_store.h"
+#include "form/clock_random_source.h"
+#include "form/screen_names.h"
+#include "game/game.h"
+
+namespace varnok::bench {
+
+// Every screen but the hub, which is never opened or left.
+inline constexpr std::array<std::string_view, 5> kScreens = {screens::kCentre, screens::kBar, screens::kKlub,
+                                                             screens::kArena, screens::kFight};
+
+// Counts the draws it passes on, so a benchmark can say how many a rule made.
+class CountingRandomSource final : public RandomSource {
+public:
+    double next() override {
+        ++draws;
+        return source.next();
+    }
+    void reseed() override { source.reseed(); }
+
+    ClockRandomSource source;
+    long long draws = 0;
+};
+
+class SilentMessages final : public MessageSink {
+public:
+    void show(const std::string&) override {}
+};
+
+class NoEnd final : public ProgramEnd {
+public:
+    void end() override {}
+};
+
+// The game as it runs, with the game's own random source, messages that go nowhere
+// and a store in memory.
+struct BenchGame {
+    CountingRandomSource random;
+    SilentMessages messages;
+    MemoryStore store;
+    NoEnd end;
+    Game game{Services{random, messages, store, end}};
+
+    // Goes from the hub to a screen and back, as the screen's own buttons would.
+    void open(std::string_view screen) { game.screens().show(screen); }
+    void leave(std::string_view screen) {
+        game.screens().show(screens::kHub);
+        game.screens().close(screen);
+    }
+};
+
+}  // namespace varnok::bench

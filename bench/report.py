@@ -1,0 +1,105 @@
+#!/usr/bin/env python3
+"""Runs every benchmark and writes its figures into docs/performance.md, between the
+lines <!-- measured: begin --> and <!-- measured: end -->; the rest of the page is
+prose kept by hand.
+usage: report.py BUILD_DIR DOC
+"""
+import datetime
+import json
+import os
+import platform
+import re
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+BEGIN, END = "<!-- measured: begin -->", "<!-- measured: end -->"
+
+
+def run(*command, env=None):
+    return subprocess.run(command, check=True, capture_output=True, text=True, env=env).stdout
+
+
+def machine():
+    cpu = "unknown processor"
+    with open("/proc/cpuinfo") as info:
+        for line in info:
+            if line.startswith("model name"):
+                cpu = line.split(":", 1)[1].strip()
+                break
+    qt = run("dpkg-query", "-W", "-f=${Version}", "libqt6core6") if os.path.exists("/usr/bin/dpkg-query") else "?"
+    compiler = run("c++", "--version").splitlines()[0]
+    return (f"{cpu}, {os.cpu_count()} logical processors, Linux {platform.release()}; Qt {qt} (Debian); "
+            f"{compiler}; Xvfb; measured {datetime.date.today().isoformat()}.")
+
+
+def google_benchmark(path, env=None):
+    out = run(path, "--benchmark_format=json", "--benchmark_repetitions=5",
+              "--benchmark_report_aggregates_only=true", env=env)
+    rows = {}
+    for b in json.loads(out)["benchmarks"]:
+        if b.get("aggregate_name") != "median":
+            continue
+        scale = {"ns": 1, "us": 1e3, "ms": 1e6}[b["time_unit"]]
+        rows[b["run_name"]] = {"ns": b["real_time"] * scale, "label": b.get("label", ""),
+                               "draws": b.get("draws_per_exchange")}
+    return rows
+
+
+def duration(ns):
+    if ns >= 1e6:
+        return f"{ns / 1e6:.2f} ms"
+    if ns >= 1e3:
+        return f"{ns / 1e3:.1f} µs"
+    return f"{ns:.0f} ns"
+
+
+def core_tables(build):
+    core = google_benchmark(os.path.join(build, "bench", "varnok_core_bench"))
+    window = google_benchmark(os.path.join(build, "bench", "varnok_window_bench"),
+                              env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+    exchange, one_draw = core["FightExchange"], core["RandomDraw"]
+    draws = exchange["draws"]
+    lines = ["Google Benchmark, medians of 5 repetitions.", "",
+             "| fight exchange | its draws | ratio | target |", "|---|---|---|---|",
+             f"| {duration(exchange['ns'])} | {draws:.2f} draws of {duration(one_draw['ns'])}: "
+             f"{duration(draws * one_draw['ns'])} | {exchange['ns'] / (draws * one_draw['ns']):.0f} | at most 2 |", "",
+             "| screen opened and left | core alone (target under 20 µs) | in the window (target under 2 ms) |",
+             "|---|---|---|"]
+    for name, row in core.items():
+        if name.startswith("OpenAndLeaveScreen/"):
+            shown = window.get(name.replace("OpenAndLeaveScreen/", "OpenAndLeaveScreenInWindow/"))
+            lines.append(f"| {row['label']} | {duration(row['ns'])} | {duration(shown['ns']) if shown else '-'} |")
+    lines += ["", "| number text | time |", "|---|---|"]
+    for name, row in core.items():
+        if name.startswith(("ParseNumber/", "FormatNumber/")):
+            kind = "read" if name.startswith("Parse") else "written"
+            lines.append(f"| \"{row['label']}\" {kind} | {duration(row['ns'])} |")
+    return "\n".join(lines)
+
+
+def main(argv):
+    if len(argv) != 3:
+        print(__doc__, file=sys.stderr)
+        return 2
+    build, doc = argv[1], argv[2]
+    sections = [
+        f"Machine: {machine()}",
+        "### Start-up, memory and size\n\n" + run(sys.executable, os.path.join(HERE, "startup.py"), build, "30"),
+        "### Idle\n\n" + run(sys.executable, os.path.join(HERE, "idle.py"), build),
+        "### The core and the window\n\n" + core_tables(build),
+    ]
+    block = BEGIN + "\n" + "\n\n".join(s.strip() for s in sections) + "\n" + END
+    with open(doc) as page:
+        text = page.read()
+    if BEGIN not in text or END not in text:
+        raise SystemExit(f"{doc} lacks the lines {BEGIN} and {END}")
+    text = re.sub(re.escape(BEGIN) + ".*?" + re.escape(END), lambda _: block, text, flags=re.S)
+    with open(doc, "w") as page:
+        page.write(text)
+    print(block)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -1,0 +1,24 @@
+"""A private Xvfb server for the benchmarks that need a real X display."""
+import contextlib
+import os
+import subprocess
+
+
+@contextlib.contextmanager
+def display(width=1024, height=768):
+    """Starts Xvfb on a free display number and yields its name (":N")."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
+        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as pipe:
+        number = pipe.readline().strip()
+    if not number:
+        server.kill()
+        raise RuntimeError("Xvfb did not start")
+    try:
+        yield f":{number}"
+    finally:
+        server.terminate()
+        server.wait()
