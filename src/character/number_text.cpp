@@ -18,42 +18,40 @@ std::optional<double> parseNumber(std::string_view text) {
     while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
 
-    std::string plain;
+    // Checked as the game reads numbers; only a leading "+" and a decimal comma make
+    // the text differ from what the standard reader takes.
     std::size_t at = 0;
-    if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
-        if (text[at] == '-') plain += '-';
-        ++at;
-    }
+    const bool plus = at < text.size() && text[at] == '+';
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
     bool digits = false;
-    while (at < text.size() && isDigit(text[at])) {
-        plain += text[at++];
-        digits = true;
-    }
+    const auto skipDigits = [&] {
+        bool any = false;
+        for (; at < text.size() && isDigit(text[at]); ++at) any = true;
+        return any;
+    };
+    digits = skipDigits();
+    const std::size_t point = at;
     if (at < text.size() && (text[at] == '.' || text[at] == ',')) {
-        plain += '.';
         ++at;
-        while (at < text.size() && isDigit(text[at])) {
-            plain += text[at++];
-            digits = true;
-        }
+        digits = skipDigits() || digits;
     }
     if (!digits) return std::nullopt;
     if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
-        plain += 'e';
         ++at;
-        if (at < text.size() && (text[at] == '+' || text[at] == '-')) plain += text[at++];
-        bool exponentDigits = false;
-        while (at < text.size() && isDigit(text[at])) {
-            plain += text[at++];
-            exponentDigits = true;
-        }
-        if (!exponentDigits) return std::nullopt;
+        if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+        if (!skipDigits()) return std::nullopt;
     }
     if (at != text.size()) return std::nullopt;
 
+    std::string rewritten;
+    if (plus || (point < text.size() && text[point] == ',')) {
+        rewritten = std::string(text.substr(plus ? 1 : 0));
+        if (point < text.size() && text[point] == ',') rewritten[point - (plus ? 1 : 0)] = '.';
+        text = rewritten;
+    }
     double value = 0;
-    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (error != std::errc() || end != plain.data() + plain.size() || !std::isfinite(value)) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
         return std::nullopt;
     }
     return value == 0 ? 0.0 : value;  // no "-0"

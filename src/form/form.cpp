@@ -1,6 +1,7 @@
 #include "form/form.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 #include <stdexcept>
 #include <utility>
@@ -55,6 +56,16 @@ void validate(const std::string& form, const std::vector<Control>& controls,
     }
 }
 
+// FNV-1a: names are short, and every byte counts.
+std::size_t nameHash(std::string_view name) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : name) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    return static_cast<std::size_t>(hash);
+}
+
 }  // namespace
 
 Form::Form(FormDesign design)
@@ -63,6 +74,14 @@ Form::Form(FormDesign design)
       controls_(std::move(design.controls)),
       tabOrder_(std::move(design.tabOrder)) {
     validate(name_, controls_, tabOrder_);
+    std::size_t capacity = 8;
+    while (capacity < 2 * controls_.size()) capacity *= 2;
+    slots_.assign(capacity, -1);
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        std::size_t slot = nameHash(controls_[i].name) & (capacity - 1);
+        while (slots_[slot] >= 0) slot = (slot + 1) & (capacity - 1);
+        slots_[slot] = static_cast<int>(i);
+    }
     if (tabOrder_.empty()) {
         for (const Control& c : controls_) {
             if (takesFocus(c.kind)) tabOrder_.push_back(c.name);
@@ -71,7 +90,9 @@ Form::Form(FormDesign design)
 }
 
 const Control* Form::find(std::string_view name) const {
-    for (const Control& c : controls_) {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t slot = nameHash(name) & mask; slots_[slot] >= 0; slot = (slot + 1) & mask) {
+        const Control& c = controls_[static_cast<std::size_t>(slots_[slot])];
         if (c.name == name) return &c;
     }
     return nullptr;

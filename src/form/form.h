@@ -23,6 +23,8 @@ public:
     // Throws DesignError for names used twice, a container that is not a frame
     // listed earlier, or a Tab order naming what cannot take the focus.
     explicit Form(FormDesign design);
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
 
     const std::string& name() const { return name_; }
     const std::string& caption() const { return caption_; }
@@ -62,6 +64,9 @@ private:
     std::string name_;
     std::string caption_;
     std::vector<Control> controls_;
+    // Each control's place in controls_, by the hash of its name, open addressing:
+    // rules look controls up all the time. -1 marks an empty slot.
+    std::vector<int> slots_;
     std::vector<std::string> tabOrder_;
     std::map<std::string, std::function<void()>, std::less<>> clicks_;
 };
