@@ -185,13 +185,10 @@ bool IniDocument::damaged() const {
 
 void IniDocument::repair() {
     closeLastLine();
-    for (std::size_t i = lines_.size(); i-- > 0;) {
-        if (lines_[i].kind == Kind::Junk) {
-            erase(i);
-        } else if (lines_[i].brokenHeader) {
-            lines_[i].content = headerFor(lines_[i].prefix);
-        }
+    for (Line& line : lines_) {
+        if (line.brokenHeader) line.content = headerFor(line.prefix);
     }
+    eraseIf([](std::size_t, const Line& line) { return line.kind == Kind::Junk; });
     reparse();
 }
 
@@ -211,9 +208,9 @@ bool IniDocument::set(const QString& fullKey, const QString& text) {
     }
     if (last < lines_.size()) {
         lines_[last].content = std::move(content);
-        for (std::size_t i = last; i-- > 0;) {
-            if (lines_[i].kind == Kind::Entry && lines_[i].key == fullKey) erase(i);
-        }
+        eraseIf([&](std::size_t i, const Line& line) {
+            return i < last && line.kind == Kind::Entry && line.key == fullKey;
+        });
     } else {
         std::size_t end = lines_.size();
         for (std::size_t i = lines_.size(); i-- > 0;) {
@@ -240,9 +237,7 @@ bool IniDocument::set(const QString& fullKey, const QString& text) {
 
 void IniDocument::remove(const QString& fullKey) {
     closeLastLine();
-    for (std::size_t i = lines_.size(); i-- > 0;) {
-        if (lines_[i].kind == Kind::Entry && lines_[i].key == fullKey) erase(i);
-    }
+    eraseIf([&](std::size_t, const Line& line) { return line.kind == Kind::Entry && line.key == fullKey; });
     reparse();
 }
 
@@ -263,7 +258,8 @@ void IniDocument::closeLastLine() {
             return;
         }
     }
-    erase(lines_.size() - 1);
+    const std::size_t last = lines_.size() - 1;
+    eraseIf([last](std::size_t i, const Line&) { return i == last; });
     openEnd_ = false;
 }
 
@@ -284,13 +280,23 @@ void IniDocument::insertAfter(std::size_t index, QByteArray content) {
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(index) + 1, std::move(line));
 }
 
-void IniDocument::erase(std::size_t index) {
-    // Comments (or a byte order mark) before the line stay, before the line that follows.
-    const QByteArray lead = std::move(lines_[index].lead);
-    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(index));
-    if (isAllBlank(lead)) return;
-    QByteArray& next = index < lines_.size() ? lines_[index].lead : tail_;
-    next.prepend(lead);
+void IniDocument::eraseIf(const std::function<bool(std::size_t, const Line&)>& drop) {
+    // In one pass, for files of many lines. Comments (or a byte order mark) before a
+    // dropped line stay, before the line that follows.
+    std::vector<Line> kept;
+    kept.reserve(lines_.size());
+    QByteArray carried;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        Line& line = lines_[i];
+        if (drop(i, line)) {
+            if (!isAllBlank(line.lead)) carried += line.lead;
+            continue;
+        }
+        line.lead.prepend(std::exchange(carried, QByteArray()));
+        kept.push_back(std::move(line));
+    }
+    tail_.prepend(carried);
+    lines_ = std::move(kept);
 }
 
 }  // namespace varnok

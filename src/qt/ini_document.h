@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -56,7 +57,7 @@ private:
     void reparse();
     void closeLastLine();
     void insertAfter(std::size_t index, QByteArray content);
-    void erase(std::size_t index);
+    void eraseIf(const std::function<bool(std::size_t, const Line&)>& drop);
 
     std::vector<Line> lines_;
     QByteArray tail_;  // what follows the last line
