@@ -60,11 +60,15 @@ Found nextLine(QByteArrayView d, qsizetype pos) {
     return f;
 }
 
-// Whether a line ends where it stands when a line break follows it, or would run on
-// (an open quote, a backslash waiting for its character).
+// Whether a line ends where it stands when a line break follows it, whichever break,
+// or would run on (an open quote, a backslash waiting for its character or for the
+// other half of an escaped CR LF).
 bool endsBeforeALineBreak(const QByteArray& content) {
-    const QByteArray probe = content + "\nx";
-    return nextLine(probe, 0).end == content.size();
+    for (const char* lineBreak : {"\n", "\r", "\r\n"}) {
+        const QByteArray probe = content + lineBreak + 'x';
+        if (nextLine(probe, 0).end != content.size()) return false;
+    }
+    return true;
 }
 
 qsizetype firstLineBreak(const QByteArray& bytes) {
@@ -74,14 +78,11 @@ qsizetype firstLineBreak(const QByteArray& bytes) {
     return -1;
 }
 
-bool isAllBlank(const QByteArray& bytes) {
-    for (const char c : bytes) {
-        if (!isBlank(c)) return false;
-    }
-    return true;
+// CR LF counts as one.
+qsizetype lineBreakCount(const QByteArray& bytes) {
+    const qsizetype lf = bytes.count('\n');
+    return lf > 0 ? lf : bytes.count('\r');
 }
-
-qsizetype lineBreakCount(const QByteArray& bytes) { return bytes.count('\n') + bytes.count('\r'); }
 
 // The header of the section whose keys start with `prefix`.
 QByteArray headerFor(const QString& prefix) {
@@ -133,6 +134,8 @@ IniDocument IniDocument::parse(QByteArrayView data) {
         pos = leadStart = f.end;
     }
     doc.tail_ = data.sliced(leadStart).toByteArray();
+    const qsizetype lf = data.indexOf('\n');
+    doc.eol_ = lf > 0 && data[lf - 1] == '\r' ? "\r\n" : "\n";
     doc.openEnd_ = !doc.lines_.empty() && doc.tail_.isEmpty() &&
                    (lastInQuotes || !endsBeforeALineBreak(doc.lines_.back().content));
     return doc;
@@ -222,9 +225,9 @@ bool IniDocument::set(const QString& fullKey, const QString& text) {
         if (end == lines_.size()) {
             // A new section, after a blank line as QSettings writes them.
             Line header;
-            header.lead = std::exchange(tail_, QByteArray("\n"));
-            if (!header.lead.isEmpty() && !isLineBreak(header.lead.back())) header.lead += '\n';
-            if (!lines_.empty() && lineBreakCount(header.lead) < 2) header.lead += '\n';
+            header.lead = std::exchange(tail_, eol_);
+            if (!header.lead.isEmpty() && !isLineBreak(header.lead.back())) header.lead += eol_;
+            if (!lines_.empty() && lineBreakCount(header.lead) < 2) header.lead += eol_;
             header.content = headerFor(prefix);
             lines_.push_back(std::move(header));
             end = lines_.size() - 1;
@@ -251,8 +254,7 @@ void IniDocument::closeLastLine() {
     QByteArray& content = lines_.back().content;
     for (const char* suffix : {"", " ", "\"", " \"", "\n", "\n\"", "\r", "\r\""}) {
         const QByteArray closed = content + suffix;
-        const Found whole = nextLine(closed, 0);
-        if (whole.end == closed.size() && !whole.inQuotes && endsBeforeALineBreak(closed)) {
+        if (endsBeforeALineBreak(closed)) {
             content = closed;
             openEnd_ = false;
             return;
@@ -264,32 +266,35 @@ void IniDocument::closeLastLine() {
 }
 
 void IniDocument::insertAfter(std::size_t index, QByteArray content) {
-    // The new line starts after the line break that ends line `index`, keeping a
-    // comment on that line where it is.
+    // The new line starts after the line break that ends line `index` (a comment on that
+    // line stays where it is), and that same break ends it: another kind of break could
+    // complete an escaped one at the end of line `index` and join the two.
     QByteArray& next = index + 1 < lines_.size() ? lines_[index + 1].lead : tail_;
     Line line;
     line.content = std::move(content);
     const qsizetype lineBreak = firstLineBreak(next);
     if (lineBreak == -1) {
-        line.lead = next + '\n';
-        next = "\n";
+        line.lead = next + eol_;
+        next = eol_;
     } else {
-        line.lead = next.first(lineBreak) + '\n';
+        const bool crlf = next.sliced(lineBreak).startsWith("\r\n");
+        line.lead = next.first(lineBreak + (crlf ? 2 : 1));
         next = next.sliced(lineBreak);
     }
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(index) + 1, std::move(line));
 }
 
 void IniDocument::eraseIf(const std::function<bool(std::size_t, const Line&)>& drop) {
-    // In one pass, for files of many lines. Comments (or a byte order mark) before a
-    // dropped line stay, before the line that follows.
+    // In one pass, for files of many lines. What stood before a dropped line stays, before
+    // the line that follows: comments, and the line break that ends the line before it
+    // (any other byte there could join that line to the next).
     std::vector<Line> kept;
     kept.reserve(lines_.size());
     QByteArray carried;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         Line& line = lines_[i];
         if (drop(i, line)) {
-            if (!isAllBlank(line.lead)) carried += line.lead;
+            carried += line.lead;
             continue;
         }
         line.lead.prepend(std::exchange(carried, QByteArray()));

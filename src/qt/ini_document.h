@@ -61,6 +61,7 @@ private:
 
     std::vector<Line> lines_;
     QByteArray tail_;  // what follows the last line
+    QByteArray eol_ = "\n";  // the file's own line break, for new lines
     bool openEnd_ = false;  // the last line runs to the end of the file in a quote or an escape
 };
 

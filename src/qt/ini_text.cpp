@@ -1,6 +1,7 @@
 #include "qt/ini_text.h"
 
 #include <QLatin1StringView>
+#include <QStringDecoder>
 #include <QStringList>
 
 namespace varnok::ini {
@@ -123,7 +124,7 @@ RawValue readValue(QByteArrayView in) {
         } else {
             qsizetype j = i + 1;
             while (j < n && in[j] != '\\' && in[j] != '"' && in[j] != ',') ++j;
-            current += QString::fromUtf8(in.sliced(i, j - i));
+            current += fromUtf8(in.sliced(i, j - i));
             i = j;
         }
     }
@@ -152,6 +153,11 @@ std::optional<QString> textOfPart(const QString& part) {
 
 }  // namespace
 
+QString fromUtf8(QByteArrayView bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
+}
+
 QByteArray escapedKey(QStringView key) {
     QByteArray out;
     out.reserve(key.size() * 3 / 2);
@@ -174,7 +180,7 @@ QByteArray escapedKey(QStringView key) {
 }
 
 QString unescapedKey(QByteArrayView bytes) {
-    const QString decoded = QString::fromUtf8(bytes);
+    const QString decoded = fromUtf8(bytes);
     QString out;
     out.reserve(decoded.size());
     qsizetype i = 0;

@@ -10,6 +10,10 @@
 // format, so that the files it wrote read here and the files written here read there.
 namespace varnok::ini {
 
+// UTF-8 as text, a leading U+FEFF kept: QString::fromUtf8 drops it, and a name may
+// begin with it. Bytes that are not UTF-8 read as U+FFFD.
+QString fromUtf8(QByteArrayView bytes);
+
 // A key or section name: letters, digits and "_-." as they are, "/" as "\", every other
 // character as %XX or %UXXXX.
 QByteArray escapedKey(QStringView key);

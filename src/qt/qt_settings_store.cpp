@@ -4,13 +4,14 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "qt/ini_text.h"
 #include "qt/store_file.h"
 #include "qt/store_lock.h"
 
 namespace varnok {
 namespace {
 
-QString qt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString qt(std::string_view text) { return ini::fromUtf8(QByteArrayView(text.data(), static_cast<qsizetype>(text.size()))); }
 
 QString keyOf(std::string_view section, std::string_view key) { return IniDocument::fullKey(qt(section), qt(key)); }
 
@@ -59,8 +60,9 @@ bool QtSettingsStore::remove(std::string_view section, std::string_view key) {
 }
 
 bool QtSettingsStore::change(const std::function<bool(IniDocument&, IniDocument::Values&)>& edit) {
-    // An unreadable store is left as it is; looked at before any folder or lock is made.
-    if (storefile::read(file_).state == storefile::State::Unreadable) return false;
+    // What is not a regular file is left as it is; looked at before any folder or lock
+    // is made beside it.
+    if (!storefile::isReplaceable(file_)) return false;
     if (!QDir().mkpath(QFileInfo(file_).absolutePath())) return false;
     StoreLock lock(file_);
     if (!lock.acquire()) return false;
