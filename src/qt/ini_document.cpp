@@ -1,5 +1,6 @@
 #include "qt/ini_document.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "qt/ini_text.h"
@@ -69,6 +70,17 @@ bool endsBeforeALineBreak(const QByteArray& content) {
         if (nextLine(probe, 0).end != content.size()) return false;
     }
     return true;
+}
+
+// What a line reads as when it is an entry.
+std::optional<QString> textOfLine(const QByteArray& content) {
+    const qsizetype equals = nextLine(content, 0).equals;
+    if (content.startsWith('[') || equals < 0) return std::nullopt;
+    return ini::textOfValue(QByteArrayView(content).sliced(equals + 1));
+}
+
+bool isAllBlank(const QByteArray& bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), isBlank);
 }
 
 qsizetype firstLineBreak(const QByteArray& bytes) {
@@ -252,9 +264,10 @@ void IniDocument::reparse() { *this = parse(bytes()); }
 void IniDocument::closeLastLine() {
     if (!openEnd_) return;
     QByteArray& content = lines_.back().content;
-    for (const char* suffix : {"", " ", "\"", " \"", "\n", "\n\"", "\r", "\r\""}) {
+    const std::optional<QString> before = textOfLine(content);
+    for (const char* suffix : {" ", "\"", " \"", "\n", "\n\"", "\r", "\r\""}) {
         const QByteArray closed = content + suffix;
-        if (endsBeforeALineBreak(closed)) {
+        if (endsBeforeALineBreak(closed) && textOfLine(closed) == before) {
             content = closed;
             openEnd_ = false;
             return;
@@ -285,23 +298,32 @@ void IniDocument::insertAfter(std::size_t index, QByteArray content) {
 }
 
 void IniDocument::eraseIf(const std::function<bool(std::size_t, const Line&)>& drop) {
-    // In one pass, for files of many lines. What stood before a dropped line stays, before
-    // the line that follows: comments, and the line break that ends the line before it
-    // (any other byte there could join that line to the next).
-    std::vector<Line> kept;
-    kept.reserve(lines_.size());
-    QByteArray carried;
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        Line& line = lines_[i];
-        if (drop(i, line)) {
-            carried += line.lead;
-            continue;
+    // In one pass, for files of many lines. Comments (or a byte order mark) before a
+    // dropped line stay, before the line that follows. Its blank lead goes with it, unless
+    // the line before would then run on (an escaped CR meeting an LF, or the end of the
+    // file): then every lead stays.
+    auto erased = [&](bool keepBlankLeads) {
+        IniDocument out = *this;
+        out.lines_.clear();
+        QByteArray carried;
+        for (std::size_t i = 0; i < lines_.size(); ++i) {
+            const Line& line = lines_[i];
+            if (drop(i, line)) {
+                if (keepBlankLeads || !isAllBlank(line.lead)) carried += line.lead;
+                continue;
+            }
+            out.lines_.push_back(line);
+            out.lines_.back().lead.prepend(std::exchange(carried, QByteArray()));
         }
-        line.lead.prepend(std::exchange(carried, QByteArray()));
-        kept.push_back(std::move(line));
-    }
-    tail_.prepend(carried);
-    lines_ = std::move(kept);
+        out.tail_.prepend(carried);
+        return out;
+    };
+    IniDocument tidy = erased(false);
+    const IniDocument again = parse(tidy.bytes());
+    const bool same = !again.openEnd_ && again.lines_.size() == tidy.lines_.size() &&
+                      std::equal(tidy.lines_.begin(), tidy.lines_.end(), again.lines_.begin(),
+                                 [](const Line& a, const Line& b) { return a.content == b.content; });
+    *this = same ? std::move(tidy) : erased(true);
 }
 
 }  // namespace varnok

@@ -128,16 +128,15 @@ TEST_F(StoreFormat, AnEditChangesOnlyTheLinesOfItsKeys) {
     ASSERT_TRUE(document.set(QStringLiteral("save1/str"), QStringLiteral("5")));
     ASSERT_TRUE(document.set(QStringLiteral("save3/name"), QStringLiteral("Third")));
     document.remove(QStringLiteral("save1/money"));
-    // A dropped line leaves its line break, which no other byte could stand for safely.
     EXPECT_EQ(document.bytes().toStdString(),
               "; kept by hand\r\n[save1]\r\nname=New; a comment\r\nextra=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\0\\x5)\r\n"
-              "\r\nstr=5\r\n\r\n[save2]\r\nname=Other\r\n\r\n[save3]\r\nname=Third\r\n");
+              "str=5\r\n\r\n[save2]\r\nname=Other\r\n\r\n[save3]\r\nname=Third\r\n");
 }
 
 TEST_F(StoreFormat, AFileEndingInAnOpenLineTakesEditsAfterIt) {
     // Without care a new line would land inside the quote or after the escape, and be
     // read as part of the old value.
-    for (const char* end : {"kill=\"9", "kill=\"9\\", "kill=9\\", "kill=\"9\\\r"}) {
+    for (const char* end : {"kill=\"9", "kill=\"9\\", "kill=9\\", "kill=\"9\\\r", "kill=\" 9 \"\\\n", "kill=9\\\r"}) {
         const QByteArray before = QByteArray("[save1]\nname=a\n[save2]\n") + end;
         IniDocument document = IniDocument::parse(before);
         EXPECT_TRUE(document.damaged()) << end;

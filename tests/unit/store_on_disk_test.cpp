@@ -77,7 +77,7 @@ TEST_F(StoreOnDisk, ARepairThatCannotFinishLeavesTheDamagedFileWhole) {
     QtSettingsStore store(path());
     ASSERT_TRUE(store.write("save1", {{"money", "10"}}));
     EXPECT_EQ(fileBytes(store.damagedCopy()), damaged);
-    EXPECT_EQ(fileBytes(path()).toStdString(), "[save1]\nname=Bob\nmoney=10\n\n[save2]\nname=Al\n");
+    EXPECT_EQ(fileBytes(path()).toStdString(), "[save1]\nname=Bob\nmoney=10\n[save2]\nname=Al\n");
 }
 
 TEST_F(StoreOnDisk, HostileTypedValuesAreDamagedFieldsAndNeverCrash) {
