@@ -2,8 +2,8 @@
 // checks what every edit must keep: the file reads back byte for byte, a save of slot 1
 // changes nothing but slot 1's keys, a repair leaves no damage and changes no value.
 
-#include <QTemporaryDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -26,14 +26,20 @@ void check(bool holds, const char* what) {
 // The edit must land exactly: `expected` is what every key then reads as.
 void checkLands(const IniDocument& edited, const IniDocument::Values& expected, const char* what) {
     check(IniDocument::parse(edited.bytes()).values() == expected, what);
-    check(IniDocument::parse(edited.bytes()).bytes() == edited.bytes(), "an edited file does not read back whole");
+    check(IniDocument::parse(edited.bytes()).bytes() == edited.bytes(),
+          "an edited file does not read back whole");
 }
 
 void saveSlotOne(IniDocument document, const char* what) {
     IniDocument::Values expected = document.values();
-    const QString texts[] = {QStringLiteral("Вася, \"Гроза\"; = @x \\"), QString(), QStringLiteral(" 1 "),
-                             QStringLiteral("\uFEFF2"), QString::fromUtf16(u"a\nb\0c", 5), QStringLiteral("-5"),
-                             QStringLiteral("@Variant(x)"), QStringLiteral("\t;")};
+    const QString texts[] = {QStringLiteral("Вася, \"Гроза\"; = @x \\"),
+                             QString(),
+                             QStringLiteral(" 1 "),
+                             QStringLiteral("\uFEFF2"),
+                             QString::fromUtf16(u"a\nb\0c", 5),
+                             QStringLiteral("-5"),
+                             QStringLiteral("@Variant(x)"),
+                             QStringLiteral("\t;")};
     for (std::size_t i = 0; i < std::size(kKeys); ++i) {
         const QString key = IniDocument::fullKey(QStringLiteral("save1"), QString::fromLatin1(kKeys[i]));
         check(document.set(key, texts[i]), "a slot key names nothing");

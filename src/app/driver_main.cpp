@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "qt/qt_settings_store.h"
 #include "driver/driver_session.h"
 #include "driver/memory_store.h"
+#include "qt/qt_settings_store.h"
 
 namespace {
 

@@ -8,9 +8,15 @@
 namespace varnok {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-bool isLineBreak(char c) { return c == '\n' || c == '\r'; }
-bool isSpecial(char c) { return isLineBreak(c) || c == '"' || c == ';' || c == '=' || c == '\\'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+bool isLineBreak(char c) {
+    return c == '\n' || c == '\r';
+}
+bool isSpecial(char c) {
+    return isLineBreak(c) || c == '"' || c == ';' || c == '=' || c == '\\';
+}
 
 struct Found {
     qsizetype start = 0;
@@ -136,7 +142,8 @@ IniDocument IniDocument::parse(QByteArrayView data) {
         } else if (f.equals != -1) {
             line.kind = Kind::Entry;
             qsizetype keyEnd = f.equals - f.start;
-            while (keyEnd > 0 && (line.content[keyEnd - 1] == ' ' || line.content[keyEnd - 1] == '\t')) --keyEnd;
+            while (keyEnd > 0 && (line.content[keyEnd - 1] == ' ' || line.content[keyEnd - 1] == '\t'))
+                --keyEnd;
             line.key = prefix + ini::unescapedKey(line.content.first(keyEnd));
             line.valueAt = f.equals - f.start + 1;
         }
@@ -177,7 +184,8 @@ QString IniDocument::fullKey(const QString& section, const QString& key) {
 
 std::optional<QString> IniDocument::text(const QString& fullKey) const {
     for (auto it = lines_.rbegin(); it != lines_.rend(); ++it) {
-        if (it->kind == Kind::Entry && it->key == fullKey) return ini::textOfValue(QByteArrayView(it->content).sliced(it->valueAt));
+        if (it->kind == Kind::Entry && it->key == fullKey)
+            return ini::textOfValue(QByteArrayView(it->content).sliced(it->valueAt));
     }
     return std::nullopt;
 }
@@ -185,7 +193,8 @@ std::optional<QString> IniDocument::text(const QString& fullKey) const {
 IniDocument::Values IniDocument::values() const {
     Values values;
     for (const Line& line : lines_) {
-        if (line.kind == Kind::Entry) values[line.key] = ini::textOfValue(QByteArrayView(line.content).sliced(line.valueAt));
+        if (line.kind == Kind::Entry)
+            values[line.key] = ini::textOfValue(QByteArrayView(line.content).sliced(line.valueAt));
     }
     return values;
 }
@@ -256,7 +265,9 @@ void IniDocument::remove(const QString& fullKey) {
     reparse();
 }
 
-void IniDocument::reparse() { *this = parse(bytes()); }
+void IniDocument::reparse() {
+    *this = parse(bytes());
+}
 
 // A last line left open would swallow whatever is written after it. It is closed with
 // what changes nothing it reads as: a blank after a lone backslash (an escape that is

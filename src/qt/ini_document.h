@@ -48,8 +48,8 @@ private:
         QByteArray lead;     // what stands before it: line breaks, blanks, comments
         QByteArray content;  // the line itself, as QSettings delimits it
         Kind kind = Kind::Junk;
-        QString prefix;      // its section's part of a full key: "" or "save1/"
-        QString key;         // an entry's full key
+        QString prefix;         // its section's part of a full key: "" or "save1/"
+        QString key;            // an entry's full key
         qsizetype valueAt = 0;  // where an entry's value starts in content
         bool brokenHeader = false;
     };
@@ -60,9 +60,9 @@ private:
     void eraseIf(const std::function<bool(std::size_t, const Line&)>& drop);
 
     std::vector<Line> lines_;
-    QByteArray tail_;  // what follows the last line
+    QByteArray tail_;        // what follows the last line
     QByteArray eol_ = "\n";  // the file's own line break, for new lines
-    bool openEnd_ = false;  // the last line runs to the end of the file in a quote or an escape
+    bool openEnd_ = false;   // the last line runs to the end of the file in a quote or an escape
 };
 
 }  // namespace varnok

@@ -9,7 +9,9 @@ namespace {
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 
-bool isAsciiLetterOrDigit(char16_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+bool isAsciiLetterOrDigit(char16_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
 
 int hexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -18,7 +20,9 @@ int hexValue(char c) {
     return -1;
 }
 
-int octalValue(char c) { return c >= '0' && c <= '7' ? c - '0' : -1; }
+int octalValue(char c) {
+    return c >= '0' && c <= '7' ? c - '0' : -1;
+}
 
 // Trailing blanks of a part that was not quoted are not part of it, except those that
 // came from escapes (before `keep`).
@@ -60,8 +64,8 @@ RawValue readValue(QByteArrayView in) {
                 break;
             }
             const char e = in[i++];
-            static constexpr char kSimple[][2] = {{'a', '\a'}, {'b', '\b'}, {'f', '\f'}, {'n', '\n'},
-                                                  {'r', '\r'}, {'t', '\t'}, {'v', '\v'}, {'"', '"'},
+            static constexpr char kSimple[][2] = {{'a', '\a'}, {'b', '\b'},  {'f', '\f'}, {'n', '\n'},
+                                                  {'r', '\r'}, {'t', '\t'},  {'v', '\v'}, {'"', '"'},
                                                   {'?', '?'},  {'\'', '\''}, {'\\', '\\'}};
             bool simple = false;
             for (const auto& code : kSimple) {
@@ -133,7 +137,9 @@ RawValue readValue(QByteArrayView in) {
     return value;
 }
 
-bool startsWith(const QString& text, const char* prefix) { return text.startsWith(QLatin1StringView(prefix)); }
+bool startsWith(const QString& text, const char* prefix) {
+    return text.startsWith(QLatin1StringView(prefix));
+}
 
 // One part of a value as text: "@@" stands for a leading "@"; @String(...) and
 // @ByteArray(...) hold text; the other typed forms do not.
@@ -154,7 +160,8 @@ std::optional<QString> textOfPart(const QString& part) {
 }  // namespace
 
 QString fromUtf8(QByteArrayView bytes) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     return decoder.decode(bytes);
 }
 
@@ -243,7 +250,10 @@ QByteArray escapedText(QStringView text) {
         escapeNextIfHex = false;
         const char* named = nullptr;
         switch (c) {
-        case u'\0': named = "\\0"; escapeNextIfHex = true; break;
+        case u'\0':
+            named = "\\0";
+            escapeNextIfHex = true;
+            break;
         case u'\a': named = "\\a"; break;
         case u'\b': named = "\\b"; break;
         case u'\f': named = "\\f"; break;

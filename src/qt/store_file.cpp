@@ -1,12 +1,13 @@
 #include "qt/store_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace varnok::storefile {
 namespace {
@@ -26,7 +27,9 @@ private:
     int fd_;
 };
 
-bool isAbsence(int error) { return error == ENOENT || error == ENOTDIR; }
+bool isAbsence(int error) {
+    return error == ENOENT || error == ENOTDIR;
+}
 
 // The rename is lasting only once the folder's entry is on disk too. Best effort: the
 // file itself is already whole under its name.
@@ -42,7 +45,8 @@ Contents read(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
     struct stat info {};
     // Looked at before it is opened: opening a device can do things of its own.
-    if (::stat(name.constData(), &info) != 0) return {isAbsence(errno) ? State::Absent : State::Unreadable, {}};
+    if (::stat(name.constData(), &info) != 0)
+        return {isAbsence(errno) ? State::Absent : State::Unreadable, {}};
     if (!S_ISREG(info.st_mode)) return {State::Unreadable, {}};
 
     // Non-blocking, in case a pipe took the file's place since.

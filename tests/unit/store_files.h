@@ -5,6 +5,8 @@
 // and as a watchdog on what must not freeze).
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QByteArray>
 #include <QFile>
@@ -13,8 +15,6 @@
 #include <csignal>
 #include <functional>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace varnok::testing {
 

@@ -13,14 +13,52 @@ namespace {
 
 // Texts a fighter's fields can hold, the awkward ones for an INI file above all.
 const char* const kTexts[] = {
-    "Вася Пупкин", "", " lead", "trail ", "  ", "a, b", "a,b", "semi;colon", "q\"u", "back\\slash", "\\x41",
-    "@Variant(x)", "@@y", "@", "@String(z)", "= #1 [save2]", "[save2]", "; not a comment", "line\nbreak",
-    "cr\rlf", "tab\there", "\ttab", "bell\a", "\x01" "a", "x\x7f", "-5", "123456788922", "-none-",
-    "\xEF\xBB\xBF" "bom first", "\xEF\xBB\xBF\xEF\xBB\xBF" "two", "mid\xEF\xBB\xBF" "dle", "\xEF\xBF\xBD",
-    "\xF0\x9F\x98\x80 beyond the BMP", "ends with backslash\\", "\"quoted\"", "%41", "a/b",
+    "Вася Пупкин",
+    "",
+    " lead",
+    "trail ",
+    "  ",
+    "a, b",
+    "a,b",
+    "semi;colon",
+    "q\"u",
+    "back\\slash",
+    "\\x41",
+    "@Variant(x)",
+    "@@y",
+    "@",
+    "@String(z)",
+    "= #1 [save2]",
+    "[save2]",
+    "; not a comment",
+    "line\nbreak",
+    "cr\rlf",
+    "tab\there",
+    "\ttab",
+    "bell\a",
+    "\x01"
+    "a",
+    "x\x7f",
+    "-5",
+    "123456788922",
+    "-none-",
+    "\xEF\xBB\xBF"
+    "bom first",
+    "\xEF\xBB\xBF\xEF\xBB\xBF"
+    "two",
+    "mid\xEF\xBB\xBF"
+    "dle",
+    "\xEF\xBF\xBD",
+    "\xF0\x9F\x98\x80 beyond the BMP",
+    "ends with backslash\\",
+    "\"quoted\"",
+    "%41",
+    "a/b",
 };
 
-bool startsWithBom(const std::string& text) { return text.rfind("\xEF\xBB\xBF", 0) == 0; }
+bool startsWithBom(const std::string& text) {
+    return text.rfind("\xEF\xBB\xBF", 0) == 0;
+}
 
 std::string key(std::size_t i) {
     std::string k = "k";
@@ -28,7 +66,9 @@ std::string key(std::size_t i) {
     return k;
 }
 
-QString qsettingsKey(std::size_t i) { return QStringLiteral("save1/") + QString::fromStdString(key(i)); }
+QString qsettingsKey(std::size_t i) {
+    return QStringLiteral("save1/") + QString::fromStdString(key(i));
+}
 
 // The line of `key` in a file, as bytes.
 QByteArray lineOf(const QByteArray& file, const std::string& key) {
@@ -43,11 +83,13 @@ using StoreFormat = StoreFolder;
 TEST_F(StoreFormat, WritesEveryTextAsQSettingsDoesAndBothReadItBackExactly) {
     {
         QtSettingsStore store(path());
-        for (std::size_t i = 0; i < std::size(kTexts); ++i) ASSERT_TRUE(store.write("save1", {{key(i), kTexts[i]}}));
+        for (std::size_t i = 0; i < std::size(kTexts); ++i)
+            ASSERT_TRUE(store.write("save1", {{key(i), kTexts[i]}}));
     }
     {
         QSettings theirs(path("theirs.conf"), QSettings::IniFormat);
-        for (std::size_t i = 0; i < std::size(kTexts); ++i) theirs.setValue(qsettingsKey(i), QString::fromUtf8(kTexts[i]));
+        for (std::size_t i = 0; i < std::size(kTexts); ++i)
+            theirs.setValue(qsettingsKey(i), QString::fromUtf8(kTexts[i]));
     }
     const QByteArray ours = fileBytes(path());
     const QByteArray theirs = fileBytes(path("theirs.conf"));
@@ -68,7 +110,8 @@ TEST_F(StoreFormat, WritesEveryTextAsQSettingsDoesAndBothReadItBackExactly) {
 TEST_F(StoreFormat, ReadsEveryTextQSettingsWrote) {
     {
         QSettings theirs(path(), QSettings::IniFormat);
-        for (std::size_t i = 0; i < std::size(kTexts); ++i) theirs.setValue(qsettingsKey(i), QString::fromUtf8(kTexts[i]));
+        for (std::size_t i = 0; i < std::size(kTexts); ++i)
+            theirs.setValue(qsettingsKey(i), QString::fromUtf8(kTexts[i]));
     }
     const QtSettingsStore store(path());
     for (std::size_t i = 0; i < std::size(kTexts); ++i) {
@@ -97,7 +140,8 @@ TEST_F(StoreFormat, HandEditedLinesReadAsTheyAlwaysDid) {
         {"[save1]\nname=@@at\n", "save1", "name", "@at"},
         {"[save1]\nname=@String(nul\\0)\n", "save1", "name", std::string("nul\0", 4)},
         {"[save1]\nname=@ByteArray(bytes)\n", "save1", "name", "bytes"},
-        {"[save1]\nname=@Variant(\\0\\0\\0\\n\\0\\0\\0\\0\\x6\\0\\x46\\0o\\0o)\n", "save1", "name", std::nullopt},
+        {"[save1]\nname=@Variant(\\0\\0\\0\\n\\0\\0\\0\\0\\x6\\0\\x46\\0o\\0o)\n", "save1", "name",
+         std::nullopt},
         {"[save1]\nname=@Invalid()\n", "save1", "name", std::nullopt},
         {"[save1]\nname=@Rect(1 2 3 4)\n", "save1", "name", std::nullopt},
         {"[save1]\nname=a, @Invalid()\n", "save1", "name", std::nullopt},
@@ -120,7 +164,8 @@ TEST_F(StoreFormat, HandEditedLinesReadAsTheyAlwaysDid) {
 
 TEST_F(StoreFormat, AnEditChangesOnlyTheLinesOfItsKeys) {
     const QByteArray before =
-        "; kept by hand\r\n[save1]\r\nname=Old ; a comment\r\nextra=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\0\\x5)\r\n"
+        "; kept by hand\r\n[save1]\r\nname=Old ; a "
+        "comment\r\nextra=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\0\\x5)\r\n"
         "money=1\r\n\r\n[save2]\r\nname=Other\r\n";
     IniDocument document = IniDocument::parse(before);
     ASSERT_EQ(document.bytes(), before);
@@ -129,14 +174,16 @@ TEST_F(StoreFormat, AnEditChangesOnlyTheLinesOfItsKeys) {
     ASSERT_TRUE(document.set(QStringLiteral("save3/name"), QStringLiteral("Third")));
     document.remove(QStringLiteral("save1/money"));
     EXPECT_EQ(document.bytes().toStdString(),
-              "; kept by hand\r\n[save1]\r\nname=New; a comment\r\nextra=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\0\\x5)\r\n"
+              "; kept by hand\r\n[save1]\r\nname=New; a "
+              "comment\r\nextra=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\0\\x5)\r\n"
               "str=5\r\n\r\n[save2]\r\nname=Other\r\n\r\n[save3]\r\nname=Third\r\n");
 }
 
 TEST_F(StoreFormat, AFileEndingInAnOpenLineTakesEditsAfterIt) {
     // Without care a new line would land inside the quote or after the escape, and be
     // read as part of the old value.
-    for (const char* end : {"kill=\"9", "kill=\"9\\", "kill=9\\", "kill=\"9\\\r", "kill=\" 9 \"\\\n", "kill=9\\\r"}) {
+    for (const char* end :
+         {"kill=\"9", "kill=\"9\\", "kill=9\\", "kill=\"9\\\r", "kill=\" 9 \"\\\n", "kill=9\\\r"}) {
         const QByteArray before = QByteArray("[save1]\nname=a\n[save2]\n") + end;
         IniDocument document = IniDocument::parse(before);
         EXPECT_TRUE(document.damaged()) << end;

@@ -1,11 +1,12 @@
 // The store on real files, against what a failing machine, a kill, a hostile file and a
 // second running game do to it.
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
-#include <sys/resource.h>
-#include <sys/stat.h>
 
 #include "character/save_slots.h"
 #include "game_fixture.h"
@@ -21,8 +22,8 @@ const QByteArray kTwoSlots =
 
 StoreEntries longRecord() {
     const std::string name(300, 'x');
-    return {{"name", name}, {"str", "5"}, {"hea1", "10"}, {"hea2", "10"}, {"heals", "10"}, {"exp", "0"},
-            {"kill", "0"}, {"money", "1"}};
+    return {{"name", name},  {"str", "5"}, {"hea1", "10"}, {"hea2", "10"},
+            {"heals", "10"}, {"exp", "0"}, {"kill", "0"},  {"money", "1"}};
 }
 
 // In a child whose files may not grow past `limit` bytes, as on a full disk: the write
@@ -85,8 +86,9 @@ TEST_F(StoreOnDisk, HostileTypedValuesAreDamagedFieldsAndNeverCrash) {
     QByteArray deep = "@Variant(";
     for (int i = 0; i < 20000; ++i) deep += "\\0\\0\\0\\t\\0\\0\\0\\x1";
     deep += "\\0\\0\\0\\0)";
-    putFile(path(), "[save1]\nname=" + deep + "\nstr=5\nmoney=@Variant(\\0\\0\\0\\t\\xff\\xff\\xff\\xff)\n"
-                    "[save2]\nname=Other\n");
+    putFile(path(), "[save1]\nname=" + deep +
+                        "\nstr=5\nmoney=@Variant(\\0\\0\\0\\t\\xff\\xff\\xff\\xff)\n"
+                        "[save2]\nname=Other\n");
     QtSettingsStore store(path());
     EXPECT_FALSE(store.read("save1", "name"));
     EXPECT_FALSE(store.read("save1", "money"));
@@ -125,7 +127,10 @@ TEST_F(StoreOnDisk, AStaleOrEmptyLockDoesNotFreezeASave) {
             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
             ASSERT_TRUE(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
         }
-        EXPECT_EQ(inChild([&] { return QtSettingsStore(path()).write("save1", {{"name", "New"}}) ? 0 : 1; }), "exit 0")
+        EXPECT_EQ(inChild([&] {
+                      return QtSettingsStore(path()).write("save1", {{"name", "New"}}) ? 0 : 1;
+                  }),
+                  "exit 0")
             << c.what;
         EXPECT_EQ(QtSettingsStore(path()).read("save1", "name"), "New") << c.what;
         EXPECT_FALSE(QFileInfo::exists(lockFile)) << c.what;
@@ -135,7 +140,10 @@ TEST_F(StoreOnDisk, AStaleOrEmptyLockDoesNotFreezeASave) {
     putFile(path(), kTwoSlots);
     QLockFile held(lockFile);
     ASSERT_TRUE(held.tryLock(0));
-    EXPECT_EQ(inChild([&] { return QtSettingsStore(path()).write("save1", {{"name", "New"}}) ? 1 : 0; }), "exit 0");
+    EXPECT_EQ(inChild([&] {
+                  return QtSettingsStore(path()).write("save1", {{"name", "New"}}) ? 1 : 0;
+              }),
+              "exit 0");
     EXPECT_EQ(fileBytes(path()), kTwoSlots);
 }
 
@@ -143,7 +151,8 @@ TEST_F(StoreOnDisk, SavingOneSlotLeavesEveryByteOfTheOtherAsItWas) {
     // The other slot as edited by hand: an escaped lone surrogate, a list holding NUL, a
     // typed value, a comment, blanks around "=", CR LF, a key the game does not know.
     const QByteArray other =
-        "[save2]\r\nname=\\xd800\r\nkill=a, \\0\r\n; kept\r\nmoney=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\0\\x5)\r\n"
+        "[save2]\r\nname=\\xd800\r\nkill=a, \\0\r\n; "
+        "kept\r\nmoney=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\0\\x5)\r\n"
         "str = \"  7\"  \r\nnote=@@x\r\n";
     const QByteArray mine = "[save1]\r\nname=Old\r\nmoney=1\r\n";
     for (const QByteArray& before : {mine + "\r\n" + other, other + "\r\n" + mine, other}) {
@@ -159,7 +168,8 @@ TEST_F(StoreOnDisk, SavingOneSlotLeavesEveryByteOfTheOtherAsItWas) {
 TEST_F(StoreOnDisk, DamagedCopiesStayFewAndNeverBlockASave) {
     // A hundred copies from earlier runs, as the game once made them.
     putFile(path("Varnok.conf.damaged"), "an old copy");
-    for (int n = 1; n < 100; ++n) putFile(dir.filePath(QStringLiteral("Varnok.conf.damaged%1").arg(n)), "an old copy");
+    for (int n = 1; n < 100; ++n)
+        putFile(dir.filePath(QStringLiteral("Varnok.conf.damaged%1").arg(n)), "an old copy");
     const qsizetype files = 101;  // those and the store
 
     for (const QByteArray& damage : {QByteArray("first damage\n"), QByteArray("second damage\n")}) {
@@ -231,7 +241,9 @@ TEST_F(StoreInTheGame, ThePanelSeesWhatAnotherRunningGameSaved) {
     EXPECT_EQ(hubText(game, "Command8"), "Old");
 
     // The other game saves while this one runs.
-    EXPECT_EQ(inChild([&] { return QtSettingsStore(path()).write("save1", {{"name", "Из другой игры"}}) ? 0 : 1; }),
+    EXPECT_EQ(inChild([&] {
+                  return QtSettingsStore(path()).write("save1", {{"name", "Из другой игры"}}) ? 0 : 1;
+              }),
               "exit 0");
     click(game, "Command7");
     EXPECT_EQ(hubText(game, "Command8"), "Из другой игры");
