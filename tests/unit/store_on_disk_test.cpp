@@ -3,10 +3,12 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <vector>
 
 #include "character/save_slots.h"
 #include "game_fixture.h"
@@ -198,8 +200,15 @@ TEST_F(StoreOnDisk, OnlyRegularFilesAreReadOrReplaced) {
     ASSERT_TRUE(QFile::link(path("fifo"), path("to-fifo")));
     ASSERT_TRUE(QFile::link(path("folder"), path("to-folder")));
     ASSERT_TRUE(QFile::link(path("target.conf"), path("to-file")));
+    std::vector<const char*> names = {"fifo", "to-fifo", "folder", "to-folder"};
+    // A device node of its own, like /dev/null, where making one is allowed (as root):
+    // the system's own are never put at risk.
+    if (::mknod(QFile::encodeName(path("device")).constData(), S_IFCHR | 0600, makedev(1, 3)) == 0) {
+        ASSERT_TRUE(QFile::link(path("device"), path("to-device")));
+        names.insert(names.end(), {"device", "to-device"});
+    }
 
-    for (const char* name : {"fifo", "to-fifo", "folder", "to-folder"}) {
+    for (const char* name : names) {
         const QString store = path(name);
         const auto before = fileTypes(store);
         EXPECT_EQ(inChild([&] {
