@@ -1,27 +1,53 @@
 // varnok-driver: plays the game's screens headless from a script on standard input.
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <iostream>
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "qt/qt_settings_store.h"
 #include "driver/driver_session.h"
 #include "driver/memory_store.h"
+#include "qt/qt_settings_store.h"
 
 namespace {
 
 constexpr int kBadCommandLine = 2;
 constexpr int kRandomQueueEmpty = 3;
+constexpr int kOutputFailed = 4;
 
 int usage() {
     std::cerr << "usage: varnok-driver [--store FILE]\n";
     return kBadCommandLine;
 }
 
+int outputFailed() {
+    std::cerr << "varnok-driver: standard output cannot be written\n";
+    return kOutputFailed;
+}
+
+// A closed standard descriptor would be handed to the next file opened, the store's
+// among them, and replies or notes would land in it. Standard input and error are
+// pointed at /dev/null; without standard output there is no point going on.
+bool standardOutputOpen() {
+    for (const int fd : {STDIN_FILENO, STDERR_FILENO}) {
+        if (::fcntl(fd, F_GETFD) == -1) {
+            const int null = ::open("/dev/null", O_RDWR);
+            if (null >= 0 && null != fd) {
+                ::dup2(null, fd);
+                ::close(null);
+            }
+        }
+    }
+    return ::fcntl(STDOUT_FILENO, F_GETFD) != -1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (!standardOutputOpen()) return outputFailed();
     std::unique_ptr<varnok::SettingsStore> store;
     if (argc == 1) {
         store = std::make_unique<varnok::MemoryStore>();
@@ -42,11 +68,15 @@ int main(int argc, char** argv) {
     varnok::DriverSession& session = *made;
     std::string line;
     while (std::getline(std::cin, line)) {
-        switch (session.run(line)) {
+        const varnok::DriverSession::Next next = session.run(line);
+        // Every reply is flushed: a reply that could not be written stops the run, so
+        // that nothing goes on unseen.
+        if (!std::cout) return outputFailed();
+        switch (next) {
         case varnok::DriverSession::Next::Go: break;
         case varnok::DriverSession::Next::Stop: return 0;
         case varnok::DriverSession::Next::QueueEmpty: return kRandomQueueEmpty;
         }
     }
-    return 0;
+    return std::cout.flush() ? 0 : outputFailed();
 }

@@ -26,6 +26,10 @@ public:
     // Removes a key; false when the removal could not be made lasting.
     virtual bool remove(std::string_view section, std::string_view key) = 0;
 
+    // Takes the store as it is now for the reads that follow: another running game may
+    // have saved since. False when it cannot be read at all; the reads then find nothing.
+    virtual bool refresh() { return true; }
+
     std::string read(std::string_view section, std::string_view key, std::string_view fallback) const {
         auto value = read(section, key);
         return value ? std::move(*value) : std::string(fallback);

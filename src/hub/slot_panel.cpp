@@ -15,6 +15,10 @@ constexpr const char* kSaveFailed =
     "Не удалось сохранить игру: файл сохранений недоступен для записи. "
     "Ваш боец остаётся в игре, но в слот он не записан.";
 
+constexpr const char* kStoreUnreadable =
+    "Не удалось прочитать файл сохранений: это не обычный файл или он недоступен для чтения. "
+    "Слоты показаны пустыми, а сам файл игра не тронет.";
+
 }  // namespace
 
 SlotPanel::SlotPanel(Form& hub, CharacterSheet& sheet, Services services)
@@ -23,9 +27,12 @@ SlotPanel::SlotPanel(Form& hub, CharacterSheet& sheet, Services services)
 void SlotPanel::open(Mode mode) {
     hub_.show(kPanel);
     hub_.setText(kPanel, mode == Mode::Save ? kSaveCaption : kLoadCaption);
+    // Another running game may have saved since the panel was last opened.
+    const bool readable = services_.store.refresh();
     for (std::size_t slot = 0; slot < 2; ++slot) {
         hub_.setText(kSlotButtons[slot], storedName(services_.store, kSlotSections[slot]));
     }
+    if (!readable) services_.messages.show(kStoreUnreadable);
 }
 
 void SlotPanel::choose(std::size_t slot) {

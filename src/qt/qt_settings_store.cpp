@@ -1,117 +1,103 @@
 #include "qt/qt_settings_store.h"
 
-#include <QFile>
-#include <QStringList>
-#include <utility>
-#include <vector>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "qt/ini_text.h"
+#include "qt/store_file.h"
+#include "qt/store_lock.h"
 
 namespace varnok {
 namespace {
 
-QString qt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString qt(std::string_view text) {
+    return ini::fromUtf8(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+}
 
-QString keyPath(std::string_view section, std::string_view key) { return qt(section) + '/' + qt(key); }
+QString keyOf(std::string_view section, std::string_view key) {
+    return IniDocument::fullKey(qt(section), qt(key));
+}
 
-// QSettings parses a section only when it is first used, and reports a damaged line
-// only then; parse them all now, or the first write would fail on an old error.
-bool isDamaged(const QSettings& settings) {
-    (void)settings.allKeys();
-    return settings.status() == QSettings::FormatError;
+// Where QSettings keeps the per-user file of organisation and application "Varnok".
+QString perUserFile() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Varnok/Varnok.conf");
 }
 
 }  // namespace
 
-QtSettingsStore::QtSettingsStore() : settings_(open()) { damaged_ = isDamaged(*settings_); }
+QtSettingsStore::QtSettingsStore() : QtSettingsStore(perUserFile()) {}
 
-QtSettingsStore::QtSettingsStore(const QString& file) : file_(file), settings_(open()) {
-    damaged_ = isDamaged(*settings_);
+QtSettingsStore::QtSettingsStore(const QString& file) : file_(file) {
+    refresh();
 }
 
-std::unique_ptr<QSettings> QtSettingsStore::open() const {
-    if (file_.isEmpty()) return std::make_unique<QSettings>(QStringLiteral("Varnok"), QStringLiteral("Varnok"));
-    return std::make_unique<QSettings>(file_, QSettings::IniFormat);
-}
-
-// QSettings keeps the first error it met, so a fresh object is the only way to learn
-// whether the next write succeeds. It shares the parsed file with the old one.
-void QtSettingsStore::reopen() {
-    settings_.reset();
-    settings_ = open();
+bool QtSettingsStore::refresh() {
+    const storefile::Contents now = storefile::read(file_);
+    seen_ = IniDocument::parse(now.bytes);
+    return now.state != storefile::State::Unreadable;
 }
 
 std::optional<std::string> QtSettingsStore::read(std::string_view section, std::string_view key) const {
-    const QVariant value = settings_->value(keyPath(section, key));
-    if (!value.isValid()) return std::nullopt;
-    // A hand-edited value with a comma reads as a list; take it back as one text.
-    if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(QStringLiteral(", ")).toStdString();
-    return value.toString().toStdString();
-}
-
-// A store file that QSettings could not parse whole would be rewritten from the part
-// it understood, and every later sync would report the damage again. So before the
-// first write the original is kept beside it, and the file is made anew from what was
-// understood. False when no copy could be kept: then the file is left alone.
-bool QtSettingsStore::repairDamagedFile() {
-    if (!damaged_) return true;
-    const QString original = settings_->fileName();
-    for (int n = 0; n < 100 && damagedCopy_.isEmpty(); ++n) {
-        const QString copy = original + QStringLiteral(".damaged") + (n == 0 ? QString() : QString::number(n));
-        if (QFile::exists(copy)) continue;
-        if (!QFile::copy(original, copy)) return false;
-        damagedCopy_ = copy;
-    }
-    if (damagedCopy_.isEmpty()) return false;
-
-    std::vector<std::pair<QString, QVariant>> understood;
-    for (const QString& key : settings_->allKeys()) understood.emplace_back(key, settings_->value(key));
-    settings_.reset();
-    if (!QFile::remove(original)) {
-        settings_ = open();
-        return false;
-    }
-    settings_ = open();
-    for (const auto& [key, value] : understood) settings_->setValue(key, value);
-    damaged_ = false;
-    return true;
-}
-
-bool QtSettingsStore::sync() {
-    settings_->sync();
-    return settings_->status() == QSettings::NoError;
+    const std::optional<QString> text = seen_.text(keyOf(section, key));
+    if (!text) return std::nullopt;
+    return text->toStdString();
 }
 
 bool QtSettingsStore::write(std::string_view section, const StoreEntries& entries) {
-    if (!repairDamagedFile()) return false;
-    std::vector<std::pair<QString, QVariant>> before;
-    for (const auto& [key, value] : entries) {
-        const QString path = keyPath(section, key);
-        before.emplace_back(path, settings_->value(path));
-        settings_->setValue(path, qt(value));
-    }
-    if (sync()) return true;
-
-    // Put back what the file still holds, so that nothing reads the failed write as
-    // saved, and start afresh for the next attempt.
-    for (auto it = before.rbegin(); it != before.rend(); ++it) {
-        if (it->second.isValid()) {
-            settings_->setValue(it->first, it->second);
-        } else {
-            settings_->remove(it->first);
+    return change([&](IniDocument& document, IniDocument::Values& expected) {
+        for (const auto& [key, value] : entries) {
+            const QString full = keyOf(section, key);
+            if (!document.set(full, qt(value))) return false;
+            expected[full] = qt(value);
         }
-    }
-    reopen();
-    return false;
+        return true;
+    });
 }
 
 bool QtSettingsStore::remove(std::string_view section, std::string_view key) {
-    if (!repairDamagedFile()) return false;
-    const QString path = keyPath(section, key);
-    const QVariant before = settings_->value(path);
-    settings_->remove(path);
-    if (sync()) return true;
-    if (before.isValid()) settings_->setValue(path, before);
-    reopen();
-    return false;
+    return change([&](IniDocument& document, IniDocument::Values& expected) {
+        const QString full = keyOf(section, key);
+        document.remove(full);
+        expected.erase(full);
+        return true;
+    });
+}
+
+bool QtSettingsStore::change(const std::function<bool(IniDocument&, IniDocument::Values&)>& edit) {
+    // What is not a regular file is left as it is; looked at before any folder or lock
+    // is made beside it.
+    if (!storefile::isReplaceable(file_)) return false;
+    if (!QDir().mkpath(QFileInfo(file_).absolutePath())) return false;
+    StoreLock lock(file_);
+    if (!lock.acquire()) return false;
+
+    // The file as it is now: another running game may have saved since it was read.
+    const storefile::Contents now = storefile::read(file_);
+    if (now.state == storefile::State::Unreadable) return false;
+    IniDocument document = IniDocument::parse(now.bytes);
+    // A damaged file is mended before the first write, once its original is kept beside
+    // it. When no copy can be kept, the write goes on with the damage left in place, so
+    // that nothing of the original is lost and saving still works.
+    if (document.damaged() && keepDamagedCopy(now.bytes)) document.repair();
+
+    IniDocument::Values expected = document.values();
+    if (!edit(document, expected)) return false;
+    // Nothing is written that would not read back as meant.
+    const QByteArray bytes = document.bytes();
+    if (IniDocument::parse(bytes).values() != expected) return false;
+    if (!storefile::replace(file_, bytes)) return false;
+    seen_ = std::move(document);
+    return true;
+}
+
+bool QtSettingsStore::keepDamagedCopy(const QByteArray& original) {
+    // One copy, the newest: an older one was of a file that was mended since.
+    const QString copy = file_ + QStringLiteral(".damaged");
+    if (!storefile::isReplaceable(copy) || !storefile::replace(copy, original)) return false;
+    damagedCopy_ = copy;
+    return true;
 }
 
 }  // namespace varnok

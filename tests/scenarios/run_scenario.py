@@ -11,6 +11,8 @@ A scenario is a driver script with the replies written under the commands:
   ~ store-text T  appends the line T to the store file before the current run starts
   ~ store-bytes T the same, but \\xNN in T is the byte NN and \\\\ a backslash, for
                   a file that is not valid UTF-8
+  ~ store-fifo    the store file is a named pipe, not a regular file, from the first run
+                  on; after the last run it must be one still
   ~ args A B ...  runs the driver of the current run with exactly these arguments
                   (split as a shell would, {store} standing for the store file's
                   path) instead of the usual ones; a run that must end with status 2
@@ -30,6 +32,7 @@ usage: run_scenario.py DRIVER SCENARIO
 import os
 import re
 import shlex
+import stat
 import subprocess
 import sys
 import tempfile
@@ -109,6 +112,7 @@ def expand_tables(path, lines):
 def parse(path):
     runs = [Run()]
     use_store = False
+    fifo = False
     with open(path, encoding="utf-8") as f:
         lines = expand_tables(path, [(number, raw.rstrip("\n")) for number, raw in enumerate(f, 1)])
         for number, line in lines:
@@ -121,6 +125,8 @@ def parse(path):
                     run.status = int(rest)
                 elif word == "store":
                     use_store = True
+                elif word == "store-fifo":
+                    use_store = fifo = True
                 elif word == "store-text":
                     run.store_bytes += rest.encode("utf-8") + b"\n"
                 elif word == "store-bytes":
@@ -133,7 +139,7 @@ def parse(path):
                     raise SystemExit(f"{path}:{number}: unknown directive {word!r}")
             else:
                 run.script.append(line)
-    return runs, use_store
+    return runs, use_store, fifo
 
 
 FREE_WORDING = ('{"error":"', '{"event":"message","text":"')
@@ -151,10 +157,12 @@ def main(argv):
         print(__doc__, file=sys.stderr)
         return 2
     driver, path = argv[1], argv[2]
-    runs, use_store = parse(path)
+    runs, use_store, fifo = parse(path)
     failed = False
     with tempfile.TemporaryDirectory() as tmp:
         store = os.path.join(tmp, "Varnok.conf")
+        if fifo:
+            os.mkfifo(store)
         for index, run in enumerate(runs, 1):
             if run.store_bytes:
                 with open(store, "ab") as f:
@@ -188,6 +196,9 @@ def main(argv):
                 print(f"{path}: run {index} wrote to standard error:\n"
                       f"{done.stderr.decode('utf-8', errors='backslashreplace')}")
                 failed = True
+        if fifo and not stat.S_ISFIFO(os.lstat(store).st_mode):
+            print(f"{path}: the store is no longer a named pipe")
+            failed = True
     return 1 if failed else 0
 
 
