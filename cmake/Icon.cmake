@@ -1,6 +1,7 @@
 # The game's icon: drawn once as data/icons/varnok.svg, rendered at build time to the
-# sizes desktops look for. The window takes the renderings from its resources, so it
-# has a sharp picture at every scale; the install puts them in the hicolor theme.
+# sizes desktops look for, which the install puts in the hicolor theme. The program
+# itself carries the sizes a title bar and a task bar draw, up to 32 px at twice the
+# scale; the larger pictures of a switcher or a launcher come from the theme.
 
 find_program(VARNOK_RSVG_CONVERT rsvg-convert REQUIRED)
 
@@ -19,6 +20,11 @@ foreach(size IN LISTS VARNOK_ICON_SIZES)
   list(APPEND VARNOK_ICON_PNGS "${png}")
 endforeach()
 
+set(VARNOK_EMBEDDED_ICON_SIZES 16 22 24 32 48 64)
 function(varnok_embed_icon target)
-  qt_add_resources(${target} varnok_icon PREFIX "/icons" BASE "${VARNOK_ICON_DIR}" FILES ${VARNOK_ICON_PNGS})
+  set(pngs)
+  foreach(size IN LISTS VARNOK_EMBEDDED_ICON_SIZES)
+    list(APPEND pngs "${VARNOK_ICON_DIR}/${size}.png")
+  endforeach()
+  qt_add_resources(${target} varnok_icon PREFIX "/icons" BASE "${VARNOK_ICON_DIR}" FILES ${pngs})
 endfunction()

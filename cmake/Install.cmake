@@ -78,6 +78,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VARNOK_PUBLIC_URL}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The release build packs its relocations (DT_RELR), which the C library has read since
+# 2.36; dpkg-shlibdeps sees only the symbols the program binds, so it says 2.34.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6 (>= 2.36)")
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 set(CPACK_PACKAGE_DIRECTORY "${PROJECT_BINARY_DIR}/package")
 # Only the game: the tests and the driver stay out of the package.

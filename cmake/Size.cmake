@@ -12,5 +12,6 @@ if(CMAKE_BUILD_TYPE STREQUAL "Release")
     message(STATUS "No link-time optimisation: ${varnok_ipo_output}")
   endif()
   add_compile_options(-ffunction-sections -fdata-sections)
-  add_link_options(-Wl,--gc-sections)
+  # One read-only segment for code and data spares the page padding between them.
+  add_link_options(-Wl,--gc-sections -Wl,-z,noseparate-code -Wl,-z,pack-relative-relocs)
 endif()

@@ -17,47 +17,16 @@ struct FormDesign {
     std::vector<std::string> tabOrder;  // empty: the order of the table
 };
 
-inline Control label(std::string_view name, std::string text, Rect at) {
-    Control c;
-    c.name = std::string(name);
-    c.kind = ControlKind::Label;
-    c.text = std::move(text);
-    c.geometry = at;
-    return c;
-}
-
-inline Control button(std::string_view name, std::string text, Rect at) {
-    Control c = label(name, std::move(text), at);
-    c.kind = ControlKind::Button;
-    return c;
-}
-
-inline Control option(std::string_view name, std::string text, Rect at) {
-    Control c = label(name, std::move(text), at);
-    c.kind = ControlKind::Option;
-    return c;
-}
-
-inline Control textBox(std::string_view name, std::string text, Rect at) {
-    Control c = label(name, std::move(text), at);
-    c.kind = ControlKind::TextBox;
-    return c;
-}
-
-inline Control frame(std::string_view name, std::string caption, Rect at) {
-    Control c = label(name, std::move(caption), at);
-    c.kind = ControlKind::Frame;
-    return c;
-}
-
-inline Control shape(std::string_view name, Rect at) {
-    Control c = label(name, "", at);
-    c.kind = ControlKind::Shape;
-    return c;
-}
+// The rows of a design table. Out of line, so that a table of forty rows stays small.
+Control label(std::string_view name, std::string_view text, Rect at);
+Control button(std::string_view name, std::string_view text, Rect at);
+Control option(std::string_view name, std::string_view text, Rect at);
+Control textBox(std::string_view name, std::string_view text, Rect at);
+Control frame(std::string_view name, std::string_view caption, Rect at);
+Control shape(std::string_view name, Rect at);
 
 // The two faces the designs name besides the window's default one.
-inline FontSpec comicSans(double points, bool bold = false) { return {"Comic Sans MS", points, bold}; }
-inline FontSpec sansSerif(double points, bool bold = false) { return {"MS Sans Serif", points, bold}; }
+FontSpec comicSans(double points, bool bold = false);
+FontSpec sansSerif(double points, bool bold = false);
 
 }  // namespace varnok

@@ -1,6 +1,7 @@
-// The window's icon is sharp at the scale of the run: every size a desktop asks for
-// comes in the pixels that scale needs, from a rendering at least that large, and a
-// size that was rendered is shown exactly as rendered.
+// The window's icon is sharp at the scale of the run: every size a title bar or a task
+// bar asks for comes in the pixels that scale needs, from a rendering at least that
+// large, and a size that was rendered is shown exactly as rendered. (Larger pictures
+// come from the installed icon theme.)
 
 #include <QIcon>
 #include <QImage>
@@ -20,7 +21,7 @@ TEST_F(WindowIcon, IsDrawnForEverySizeAtTheScaleOfTheRun) {
     const qreal scale = run().window().devicePixelRatioF();
     const QList<QSize> rendered = icon.availableSizes();
     ASSERT_FALSE(rendered.isEmpty());
-    for (int size : {16, 22, 24, 32, 48, 64, 128}) {
+    for (int size : {16, 22, 24, 32}) {
         SCOPED_TRACE(size);
         const int needed = static_cast<int>(std::lround(size * scale));
         const QPixmap picture = icon.pixmap(QSize(size, size), scale);
