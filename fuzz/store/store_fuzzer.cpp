@@ -26,8 +26,7 @@ void check(bool holds, const char* what) {
 // The edit must land exactly: `expected` is what every key then reads as.
 void checkLands(const IniDocument& edited, const IniDocument::Values& expected, const char* what) {
     check(IniDocument::parse(edited.bytes()).values() == expected, what);
-    check(IniDocument::parse(edited.bytes()).bytes() == edited.bytes(),
-          "an edited file does not read back whole");
+    check(IniDocument::parse(edited.bytes()).bytes() == edited.bytes(), "an edited file does not read back whole");
 }
 
 void saveSlotOne(IniDocument document, const char* what) {

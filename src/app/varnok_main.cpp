@@ -5,9 +5,9 @@
 #include <QStyleFactory>
 #include <cstdio>
 
+#include "form/clock_random_source.h"
 #include "form/version.h"
 #include "game/game.h"
-#include "form/clock_random_source.h"
 #include "qt/first_paint.h"
 #include "qt/fonts.h"
 #include "qt/game_window.h"
@@ -43,8 +43,8 @@ int play() {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Varnok"));
-    QApplication::setApplicationVersion(QString::fromUtf8(varnok::build::kVersion.data(),
-                                                          static_cast<qsizetype>(varnok::build::kVersion.size())));
+    QApplication::setApplicationVersion(
+        QString::fromUtf8(varnok::build::kVersion.data(), static_cast<qsizetype>(varnok::build::kVersion.size())));
     // The desktop groups the window with its entry and shows the entry's icon.
     QGuiApplication::setDesktopFileName(QString::fromUtf8(
         varnok::build::kApplicationId.data(), static_cast<qsizetype>(varnok::build::kApplicationId.size())));

@@ -67,8 +67,8 @@ std::string formatNumber(double value) {
     std::array<char, 400> buffer{};
     if (value == std::floor(value)) {
         if (std::fabs(value) < 9.0e18) {
-            const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                                    static_cast<std::int64_t>(value));
+            const auto [end, error] =
+                std::to_chars(buffer.data(), buffer.data() + buffer.size(), static_cast<std::int64_t>(value));
             return std::string(buffer.data(), end);
         }
         const int n = std::snprintf(buffer.data(), buffer.size(), "%.0f", value);

@@ -89,9 +89,12 @@ std::string DriverSession::execute(std::string_view command, std::string_view ar
     // Told apart before the argument is looked at, so a typo is reported as one.
     using Handler = std::string (DriverSession::*)(std::string_view, std::string_view, bool);
     static constexpr std::pair<std::string_view, Handler> kWithArgument[] = {
-        {"get", &DriverSession::get},       {"set", &DriverSession::set},
-        {"click", &DriverSession::click},   {"select", &DriverSession::select},
-        {"type", &DriverSession::type},     {"store", &DriverSession::store},
+        {"get", &DriverSession::get},
+        {"set", &DriverSession::set},
+        {"click", &DriverSession::click},
+        {"select", &DriverSession::select},
+        {"type", &DriverSession::type},
+        {"store", &DriverSession::store},
         {"store-del", &DriverSession::storeDelete},
     };
     const auto* found = std::find_if(std::begin(kWithArgument), std::end(kWithArgument),
@@ -191,7 +194,8 @@ std::string DriverSession::store(std::string_view section, std::string_view rest
         const auto stored = store_.read(section, key);
         return stored ? json::Object().add("value", *stored).str() : json::Object().addNull("value").str();
     }
-    if (!store_.write(section, {{std::string(key), std::string(value)}})) return error("the store could not be written");
+    if (!store_.write(section, {{std::string(key), std::string(value)}}))
+        return error("the store could not be written");
     return ok();
 }
 

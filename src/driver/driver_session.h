@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "game/game.h"
+#include "driver/queued_random_source.h"
 #include "form/message_sink.h"
 #include "form/program_end.h"
-#include "driver/queued_random_source.h"
 #include "form/settings_store.h"
+#include "game/game.h"
 
 namespace varnok {
 
@@ -43,8 +43,8 @@ private:
     };
 
     // `args` is everything after the command; `arg` and `rest` its two parts.
-    std::string execute(std::string_view command, std::string_view args, std::string_view arg,
-                        std::string_view rest, bool hasRest);
+    std::string execute(std::string_view command, std::string_view args, std::string_view arg, std::string_view rest,
+                        bool hasRest);
     // Commands that name something: (argument, rest of the line, whether there was a rest).
     std::string get(std::string_view target, std::string_view, bool);
     std::string set(std::string_view target, std::string_view text, bool);

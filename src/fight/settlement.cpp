@@ -42,7 +42,8 @@ void settleFalls(Form& screen, CharacterSheet& hub, RandomSource& random) {
     if (readNumber(screen, kEnemyHealth) <= 0) {
         writeNumber(screen, kEnemyIndex, draw(random, 5, kFirstDeathLine));
         endFight(screen);
-        hub.setNumber(SheetField::Exp, std::floor(hub.number(SheetField::Exp)) + std::floor(readNumber(screen, kReward)));
+        hub.setNumber(SheetField::Exp,
+                      std::floor(hub.number(SheetField::Exp)) + std::floor(readNumber(screen, kReward)));
         settleHealth(screen, hub);
         hub.setNumber(SheetField::Money,
                       hub.number(SheetField::Money) - readNumber(screen, kFee) + readNumber(screen, kPrize));

@@ -46,16 +46,16 @@ struct Control {
     std::string container;  // name of the frame holding it; empty for the client area
     bool visible = true;
     bool enabled = true;
-    bool checked = false;              // option buttons
-    std::optional<FontSpec> font;      // absent: the window's default face
-    std::optional<Rgb> foreground;     // absent: the window's text colour
-    std::optional<Rgb> background;     // absent: see-through (labels, shapes) or the
-                                       // toolkit's own (buttons, text boxes)
+    bool checked = false;           // option buttons
+    std::optional<FontSpec> font;   // absent: the window's default face
+    std::optional<Rgb> foreground;  // absent: the window's text colour
+    std::optional<Rgb> background;  // absent: see-through (labels, shapes) or the
+                                    // toolkit's own (buttons, text boxes)
     Alignment alignment = Alignment::Left;
-    int maxLength = 0;                 // text boxes: typing limit in characters, 0 for none
-    bool multiLine = false;            // text boxes
-    bool readOnly = false;             // text boxes
-    bool border = true;                // shapes: the outline is drawn
+    int maxLength = 0;       // text boxes: typing limit in characters, 0 for none
+    bool multiLine = false;  // text boxes
+    bool readOnly = false;   // text boxes
+    bool border = true;      // shapes: the outline is drawn
 
     Control& in(std::string_view frame) {
         container = std::string(frame);

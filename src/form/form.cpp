@@ -32,8 +32,7 @@ namespace {
     throw DesignError("design of " + form + ": " + what);
 }
 
-void validate(const std::string& form, const std::vector<Control>& controls,
-              const std::vector<std::string>& tabOrder) {
+void validate(const std::string& form, const std::vector<Control>& controls, const std::vector<std::string>& tabOrder) {
     if (form.empty()) fault("a screen", "it has no name");
     std::set<std::string, std::less<>> seen;
     std::set<std::string, std::less<>> frames;
@@ -48,8 +47,8 @@ void validate(const std::string& form, const std::vector<Control>& controls,
     }
     std::set<std::string, std::less<>> ordered;
     for (const std::string& name : tabOrder) {
-        const auto it = std::find_if(controls.begin(), controls.end(),
-                                     [&](const Control& c) { return c.name == name; });
+        const auto it =
+            std::find_if(controls.begin(), controls.end(), [&](const Control& c) { return c.name == name; });
         if (it == controls.end()) fault(form, "the Tab order names " + name + ", which it has not");
         if (!takesFocus(it->kind)) fault(form, "the Tab order names " + name + ", which takes no focus");
         if (!ordered.insert(name).second) fault(form, "the Tab order names " + name + " twice");
@@ -103,9 +102,7 @@ const Control& Form::control(std::string_view name) const {
     throw std::out_of_range("no control " + std::string(name) + " on " + name_);
 }
 
-Control& Form::control(std::string_view name) {
-    return const_cast<Control&>(std::as_const(*this).control(name));
-}
+Control& Form::control(std::string_view name) { return const_cast<Control&>(std::as_const(*this).control(name)); }
 
 bool Form::reachable(std::string_view name) const {
     const Control* c = find(name);
@@ -144,8 +141,7 @@ void Form::select(std::string_view name) {
 
 const std::string& Form::type(std::string_view name, std::string_view typed) {
     Control& box = control(name);
-    box.text = box.maxLength > 0 ? utf8::truncate(typed, static_cast<std::size_t>(box.maxLength))
-                                 : std::string(typed);
+    box.text = box.maxLength > 0 ? utf8::truncate(typed, static_cast<std::size_t>(box.maxLength)) : std::string(typed);
     return box.text;
 }
 

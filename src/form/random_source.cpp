@@ -4,8 +4,6 @@
 
 namespace varnok {
 
-int draw(RandomSource& random, int n, int b) {
-    return static_cast<int>(std::floor(random.next() * n)) + b;
-}
+int draw(RandomSource& random, int n, int b) { return static_cast<int>(std::floor(random.next() * n)) + b; }
 
 }  // namespace varnok

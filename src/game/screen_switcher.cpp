@@ -4,9 +4,7 @@
 
 namespace varnok {
 
-void ScreenSwitcher::add(std::string_view name, Factory factory) {
-    factories_[std::string(name)] = std::move(factory);
-}
+void ScreenSwitcher::add(std::string_view name, Factory factory) { factories_[std::string(name)] = std::move(factory); }
 
 std::unique_ptr<Screen> ScreenSwitcher::make(std::string_view name) const {
     auto factory = factories_.find(name);
@@ -41,8 +39,7 @@ void ScreenSwitcher::hide(std::string_view name) {
 }
 
 void ScreenSwitcher::close(std::string_view name) {
-    auto it = std::find_if(open_.begin(), open_.end(),
-                           [&](const Open& o) { return o.screen->form().name() == name; });
+    auto it = std::find_if(open_.begin(), open_.end(), [&](const Open& o) { return o.screen->form().name() == name; });
     if (it == open_.end()) return;
     std::unique_ptr<Screen> closed = std::move(it->screen);
     open_.erase(it);

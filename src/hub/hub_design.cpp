@@ -48,8 +48,8 @@ FormDesign design() {
                 .in("Frame1"),
             button(kExitButton, "Выход", {1080, 5160, 1095, 375}),
         },
-        {"plname", "Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7",
-         "Command8", "Command9", "Command10", "Command11", "Command12"},
+        {"plname", "Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7", "Command8",
+         "Command9", "Command10", "Command11", "Command12"},
     };
 }
 

@@ -11,10 +11,8 @@ constexpr double kArenaKills = 50;
 constexpr double kClubKills = 35;
 constexpr double kClubFee = 90;
 
-constexpr const char* kArenaRefused =
-    "Такого неопытного воина, как ты не пускают в Арену. Нужно убить 50 врагов.";
-constexpr const char* kClubRefused =
-    "Такого неопытного воина, как ты не пускают в Клуб. Нужно убить 35 врагов.";
+constexpr const char* kArenaRefused = "Такого неопытного воина, как ты не пускают в Арену. Нужно убить 50 врагов.";
+constexpr const char* kClubRefused = "Такого неопытного воина, как ты не пускают в Клуб. Нужно убить 35 врагов.";
 constexpr const char* kClubTooDear = "Вам нехватает денег. Вход в Клуб стоит 90$";
 constexpr const char* kAbout = "Varnok - РПГ по мотивам VNIP и Грымзальда. Автор: Rimzo7";
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "character/character_sheet.h"
-#include "hub/slot_panel.h"
 #include "form/navigator.h"
 #include "form/screen.h"
 #include "form/services.h"
+#include "hub/slot_panel.h"
 
 namespace varnok {
 

@@ -53,15 +53,15 @@ std::vector<Control> ownControls() {
         if (row.inFrame) challenger.in(kChallengeFrame);
         controls.push_back(std::move(challenger));
         // Fixed captions: the fight uses the roster's numbers.
-        controls.push_back(label(row.label, row.announcement, {kLabelLeft, row.labelTop, 4095, 255}).in(kChallengeFrame));
+        controls.push_back(
+            label(row.label, row.announcement, {kLabelLeft, row.labelTop, 4095, 255}).in(kChallengeFrame));
     }
     return controls;
 }
 
 }  // namespace
 
-ArenaScreen::ArenaScreen(LocationContext context)
-    : LocationScreen(screens::kArena, "Арена", ownControls(), context) {
+ArenaScreen::ArenaScreen(LocationContext context) : LocationScreen(screens::kArena, "Арена", ownControls(), context) {
     bindChallenges();
 }
 

@@ -16,8 +16,8 @@ std::vector<Control> ownControls() {
     return {
         label(location::kExplanation, location::kFightFeesExplained, {240, 1560, 6375, 495}),
         button(kHealButton, "Набухаться", {480, 2040, 1695, 375}),
-        label(kHealPrice, "- полностью излечиваются раны. 1ед здоровья = 2$. Стоимость лечения:",
-              {2280, 2025, 4215, 495}),
+        label(kHealPrice,
+              "- полностью излечиваются раны. 1ед здоровья = 2$. Стоимость лечения:", {2280, 2025, 4215, 495}),
         // Lies on the end of the price's second line, so the cost ends its sentence.
         label(kHealCost, "Label13", {3840, 2225, 975, 255}).seeThrough(),
         label(kMoneyWarning,
@@ -49,8 +49,7 @@ std::vector<Control> ownControls() {
 
 }  // namespace
 
-BarScreen::BarScreen(LocationContext context)
-    : LocationScreen(screens::kBar, "Бар", ownControls(), context) {
+BarScreen::BarScreen(LocationContext context) : LocationScreen(screens::kBar, "Бар", ownControls(), context) {
     form().onClick(kHealButton, [this] { heal(); });
     bindChallenges();
 }

@@ -44,8 +44,7 @@ std::vector<Control> ownControls() {
 
 }  // namespace
 
-KlubScreen::KlubScreen(LocationContext context)
-    : LocationScreen(screens::kKlub, "Клуб", ownControls(), context) {
+KlubScreen::KlubScreen(LocationContext context) : LocationScreen(screens::kKlub, "Клуб", ownControls(), context) {
     form().onClick(kGuessButton, [this] { guess(); });
     bindChallenges();
 }

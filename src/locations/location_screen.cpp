@@ -59,7 +59,9 @@ void LocationScreen::load() {
 
 bool LocationScreen::admits(const OpponentEntry&) const { return true; }
 
-void LocationScreen::takeCharge(double charge) { writeBack(SheetField::Money, panelNumber(SheetField::Money) - charge); }
+void LocationScreen::takeCharge(double charge) {
+    writeBack(SheetField::Money, panelNumber(SheetField::Money) - charge);
+}
 
 const std::string& LocationScreen::captionOf(std::string_view button) const { return form().text(button); }
 

@@ -14,12 +14,12 @@ struct OpponentEntry {
     std::string_view enname;  // the button's caption
     int enheals;              // health at the start, which is also the maximum
     int enstr;
-    int vznos;  // the entry fee, taken on either outcome
-    int towin;  // the prize
-    int exp;    // experience won
-    std::optional<int> strmin;   // the Arena's injuries on a defeat; not written elsewhere
+    int vznos;                  // the entry fee, taken on either outcome
+    int towin;                  // the prize
+    int exp;                    // experience won
+    std::optional<int> strmin;  // the Arena's injuries on a defeat; not written elsewhere
     std::optional<int> hea2min;
-    std::optional<int> charge;   // the Club's: money the panel must show, taken at once
+    std::optional<int> charge;  // the Club's: money the panel must show, taken at once
 };
 
 // All 22 opponents, in the order of their locations and buttons.

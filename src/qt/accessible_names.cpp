@@ -46,9 +46,7 @@ const char* verbFor(const std::string& sign) {
     return nullptr;
 }
 
-bool isHeading(const Control& c) {
-    return c.kind == ControlKind::Label && c.text.size() > 1 && c.text.back() == ':';
-}
+bool isHeading(const Control& c) { return c.kind == ControlKind::Label && c.text.size() > 1 && c.text.back() == ':'; }
 
 QString headingText(const Control& heading) { return qt(heading.text.substr(0, heading.text.size() - 1)).trimmed(); }
 

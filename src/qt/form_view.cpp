@@ -233,7 +233,8 @@ void FormView::syncOne(const Control& c, Drawn& drawn) {
             if (box->isReadOnly() != c.readOnly) {
                 box->setReadOnly(c.readOnly);
                 // A caret shows where the focus is, and the keys move through the text.
-                if (c.readOnly) box->setTextInteractionFlags(box->textInteractionFlags() | Qt::TextSelectableByKeyboard);
+                if (c.readOnly)
+                    box->setTextInteractionFlags(box->textInteractionFlags() | Qt::TextSelectableByKeyboard);
             }
         }
         break;

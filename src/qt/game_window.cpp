@@ -128,9 +128,7 @@ void GameWindow::closeEvent(QCloseEvent* event) {
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
-    case Qt::Key_Escape:
-        event->accept();
-        return;
+    case Qt::Key_Escape: event->accept(); return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // Enter presses the button that has the focus, and nothing else: there is no

@@ -8,15 +8,9 @@
 namespace varnok {
 namespace {
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-bool isLineBreak(char c) {
-    return c == '\n' || c == '\r';
-}
-bool isSpecial(char c) {
-    return isLineBreak(c) || c == '"' || c == ';' || c == '=' || c == '\\';
-}
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool isLineBreak(char c) { return c == '\n' || c == '\r'; }
+bool isSpecial(char c) { return isLineBreak(c) || c == '"' || c == ';' || c == '=' || c == '\\'; }
 
 struct Found {
     qsizetype start = 0;
@@ -85,9 +79,7 @@ std::optional<QString> textOfLine(const QByteArray& content) {
     return ini::textOfValue(QByteArrayView(content).sliced(equals + 1));
 }
 
-bool isAllBlank(const QByteArray& bytes) {
-    return std::all_of(bytes.begin(), bytes.end(), isBlank);
-}
+bool isAllBlank(const QByteArray& bytes) { return std::all_of(bytes.begin(), bytes.end(), isBlank); }
 
 qsizetype firstLineBreak(const QByteArray& bytes) {
     for (qsizetype i = 0; i < bytes.size(); ++i) {
@@ -142,8 +134,7 @@ IniDocument IniDocument::parse(QByteArrayView data) {
         } else if (f.equals != -1) {
             line.kind = Kind::Entry;
             qsizetype keyEnd = f.equals - f.start;
-            while (keyEnd > 0 && (line.content[keyEnd - 1] == ' ' || line.content[keyEnd - 1] == '\t'))
-                --keyEnd;
+            while (keyEnd > 0 && (line.content[keyEnd - 1] == ' ' || line.content[keyEnd - 1] == '\t')) --keyEnd;
             line.key = prefix + ini::unescapedKey(line.content.first(keyEnd));
             line.valueAt = f.equals - f.start + 1;
         }
@@ -265,9 +256,7 @@ void IniDocument::remove(const QString& fullKey) {
     reparse();
 }
 
-void IniDocument::reparse() {
-    *this = parse(bytes());
-}
+void IniDocument::reparse() { *this = parse(bytes()); }
 
 // A last line left open would swallow whatever is written after it. It is closed with
 // what changes nothing it reads as: a blank after a lone backslash (an escape that is

@@ -20,9 +20,7 @@ int hexValue(char c) {
     return -1;
 }
 
-int octalValue(char c) {
-    return c >= '0' && c <= '7' ? c - '0' : -1;
-}
+int octalValue(char c) { return c >= '0' && c <= '7' ? c - '0' : -1; }
 
 // Trailing blanks of a part that was not quoted are not part of it, except those that
 // came from escapes (before `keep`).
@@ -137,9 +135,7 @@ RawValue readValue(QByteArrayView in) {
     return value;
 }
 
-bool startsWith(const QString& text, const char* prefix) {
-    return text.startsWith(QLatin1StringView(prefix));
-}
+bool startsWith(const QString& text, const char* prefix) { return text.startsWith(QLatin1StringView(prefix)); }
 
 // One part of a value as text: "@@" stands for a leading "@"; @String(...) and
 // @ByteArray(...) hold text; the other typed forms do not.

@@ -15,9 +15,7 @@ QString qt(std::string_view text) {
     return ini::fromUtf8(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-QString keyOf(std::string_view section, std::string_view key) {
-    return IniDocument::fullKey(qt(section), qt(key));
-}
+QString keyOf(std::string_view section, std::string_view key) { return IniDocument::fullKey(qt(section), qt(key)); }
 
 // Where QSettings keeps the per-user file of organisation and application "Varnok".
 QString perUserFile() {
@@ -29,9 +27,7 @@ QString perUserFile() {
 
 QtSettingsStore::QtSettingsStore() : QtSettingsStore(perUserFile()) {}
 
-QtSettingsStore::QtSettingsStore(const QString& file) : file_(file) {
-    refresh();
-}
+QtSettingsStore::QtSettingsStore(const QString& file) : file_(file) { refresh(); }
 
 bool QtSettingsStore::refresh() {
     const storefile::Contents now = storefile::read(file_);

@@ -27,9 +27,7 @@ private:
     int fd_;
 };
 
-bool isAbsence(int error) {
-    return error == ENOENT || error == ENOTDIR;
-}
+bool isAbsence(int error) { return error == ENOENT || error == ENOTDIR; }
 
 // The rename is lasting only once the folder's entry is on disk too. Best effort: the
 // file itself is already whole under its name.
@@ -45,8 +43,7 @@ Contents read(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
     struct stat info {};
     // Looked at before it is opened: opening a device can do things of its own.
-    if (::stat(name.constData(), &info) != 0)
-        return {isAbsence(errno) ? State::Absent : State::Unreadable, {}};
+    if (::stat(name.constData(), &info) != 0) return {isAbsence(errno) ? State::Absent : State::Unreadable, {}};
     if (!S_ISREG(info.st_mode)) return {State::Unreadable, {}};
 
     // Non-blocking, in case a pipe took the file's place since.

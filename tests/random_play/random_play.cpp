@@ -67,8 +67,9 @@ public:
 // What a player might type: names, numbers fit and unfit, other scripts, nothing.
 std::string typing(Engine& random) {
     static const std::vector<std::string> pieces = {
-        "0", "1", "5", "9", "-", "+", ".", ",", "e", "E", " ", "Fighter", "Вася", "ё", "Ж", "ß", "é", "汉",
-        "😀", "12", "100", "999999999999999999999", "1e308", "-0", "0.5", "  ", "#", "\"", "\\", "&", "\t"};
+        "0",       "1",    "5",   "9",  "-", "+",  ".",  ",", "e",  "E",   " ",
+        "Fighter", "Вася", "ё",   "Ж",  "ß", "é",  "汉", "😀", "12", "100", "999999999999999999999",
+        "1e308",   "-0",   "0.5", "  ", "#", "\"", "\\", "&", "\t"};
     std::string text;
     const int count = static_cast<int>(random() % 6);
     for (int i = 0; i < count; ++i) text += pieces[random() % pieces.size()];
@@ -87,7 +88,8 @@ bool wholeNumberText(std::string_view text) {
 
 class Player {
 public:
-    Player(std::uint64_t seed, long long actions) : seed_(seed), actions_(actions), choices_(seed), random_(seed ^ 0x5eed) {
+    Player(std::uint64_t seed, long long actions)
+        : seed_(seed), actions_(actions), choices_(seed), random_(seed ^ 0x5eed) {
         newGame();
     }
 
@@ -105,10 +107,11 @@ public:
                 return fail("threw something that is no exception");
             }
         }
-        std::printf("random play: seed %llu, %lld actions (%lld clicks, %lld picks, %lld typings, %lld messages, "
-                    "%lld fights ended, %lld game ends, %lld refused saves) held every check\n",
-                    static_cast<unsigned long long>(seed_), actions_, clicks_, picks_, typings_, messages_.shown,
-                    fightsEnded_, gameEnds_, refusedSaves_);
+        std::printf(
+            "random play: seed %llu, %lld actions (%lld clicks, %lld picks, %lld typings, %lld messages, "
+            "%lld fights ended, %lld game ends, %lld refused saves) held every check\n",
+            static_cast<unsigned long long>(seed_), actions_, clicks_, picks_, typings_, messages_.shown, fightsEnded_,
+            gameEnds_, refusedSaves_);
         return 0;
     }
 
@@ -137,8 +140,7 @@ private:
         std::vector<const Control*> reachable;
         for (const Control& c : form.controls()) {
             const bool playable = (c.kind == ControlKind::Button && form.hasClick(c.name)) ||
-                                  c.kind == ControlKind::Option ||
-                                  (c.kind == ControlKind::TextBox && !c.readOnly);
+                                  c.kind == ControlKind::Option || (c.kind == ControlKind::TextBox && !c.readOnly);
             if (playable && form.reachable(c.name)) reachable.push_back(&c);
         }
         if (reachable.empty()) throw Failure{"nothing can be done on " + form.name()};

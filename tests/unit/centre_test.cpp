@@ -16,10 +16,8 @@ TEST(ProgressBar, StepsAndThresholdInSinglePrecision) {
         bool pays;
     };
     const Case cases[] = {
-        {15, 35, false},
-        {1675, 1695, false},
-        {1679.5f, 1699.5f, false},  // just short of the threshold
-        {1680, 0, true},            // exactly at it
+        {15, 35, false}, {1675, 1695, false}, {1679.5f, 1699.5f, false},  // just short of the threshold
+        {1680, 0, true},                                                  // exactly at it
         {1695, 0, true},
     };
     for (const Case& c : cases) {

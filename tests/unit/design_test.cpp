@@ -14,8 +14,8 @@ namespace {
 using DesignTest = GameTest;
 
 TEST_F(DesignTest, EveryScreenIsBuiltUnderItsOwnName) {
-    for (std::string_view name : {screens::kHub, screens::kCentre, screens::kBar, screens::kKlub, screens::kArena,
-                                  screens::kFight}) {
+    for (std::string_view name :
+         {screens::kHub, screens::kCentre, screens::kBar, screens::kKlub, screens::kArena, screens::kFight}) {
         SCOPED_TRACE(name);
         Screen& screen = game.screens().show(name);
         EXPECT_EQ(screen.form().name(), name);

@@ -40,9 +40,12 @@ struct FightBench {
         fight.setText("exp", "3.7");
         fight.setText("strmin", "20");
         fight.setText("hea2min", "11.5");
-        for (const auto& [field, text] : {std::pair{SheetField::Str, "7.5"}, {SheetField::Hea1, "12"},
-                                          {SheetField::Hea2, "12.9"}, {SheetField::Exp, "2.5"},
-                                          {SheetField::Kill, "4"}, {SheetField::Money, "100"}}) {
+        for (const auto& [field, text] : {std::pair{SheetField::Str, "7.5"},
+                                          {SheetField::Hea1, "12"},
+                                          {SheetField::Hea2, "12.9"},
+                                          {SheetField::Exp, "2.5"},
+                                          {SheetField::Kill, "4"},
+                                          {SheetField::Money, "100"}}) {
             sheet.setText(field, text);
         }
     }
@@ -83,7 +86,7 @@ TEST_F(ExchangeTest, ALandedStrikeDrawsItsIndexAgainAndTakesTheWholeStrength) {
     resolveStrikes(fight, random);
     EXPECT_EQ(random.left(), 0u);
     EXPECT_EQ(text("enheals"), "7");
-    EXPECT_EQ(text("plind"), "19");  // legs landed: 16 + floor(0.6 * 5)
+    EXPECT_EQ(text("plind"), "19");    // legs landed: 16 + floor(0.6 * 5)
     EXPECT_EQ(text("plheals"), "-2");  // below zero, shown so
     EXPECT_EQ(text("enind"), "25");    // legs landed: 21 + floor(0.8 * 5)
 }

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "game/game.h"
 #include "driver/memory_store.h"
 #include "driver/queued_random_source.h"
+#include "game/game.h"
 
 namespace varnok::testing {
 

@@ -5,8 +5,7 @@
 namespace varnok::testing {
 namespace {
 
-constexpr const char* kArenaRefused =
-    "Такого неопытного воина, как ты не пускают в Арену. Нужно убить 50 врагов.";
+constexpr const char* kArenaRefused = "Такого неопытного воина, как ты не пускают в Арену. Нужно убить 50 врагов.";
 constexpr const char* kClubRefused = "Такого неопытного воина, как ты не пускают в Клуб. Нужно убить 35 врагов.";
 constexpr const char* kClubTooDear = "Вам нехватает денег. Вход в Клуб стоит 90$";
 

@@ -30,18 +30,10 @@ TEST_F(KlubGame, PaysOnlyForTheExactTextOfTheDrawnNumber) {
         bool hits;
     };
     const Case cases[] = {
-        {"7", 0.06, "7", true},
-        {"07", 0.06, "7", false},
-        {" 7", 0.06, "7", false},
-        {"7 ", 0.06, "7", false},
-        {"1", 0.0, "1", true},
-        {"100", 0.999, "100", true},
-        {"100", 0.985, "99", false},
-        {"50", 0.495, "50", true},
-        {"0", 0.0, "1", false},  // the design value never wins
-        {"101", 0.999, "100", false},
-        {"abc", 0.5, "51", false},
-        {"", 0.5, "51", false},
+        {"7", 0.06, "7", true},       {"07", 0.06, "7", false},  {" 7", 0.06, "7", false},
+        {"7 ", 0.06, "7", false},     {"1", 0.0, "1", true},     {"100", 0.999, "100", true},
+        {"100", 0.985, "99", false},  {"50", 0.495, "50", true}, {"0", 0.0, "1", false},  // the design value never wins
+        {"101", 0.999, "100", false}, {"abc", 0.5, "51", false}, {"", 0.5, "51", false},
     };
     enter("1090");
     int money = 1000;

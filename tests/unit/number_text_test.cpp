@@ -43,10 +43,10 @@ TEST(ParseNumber, ReadsWhatTheGameWritesAndALittleMore) {
         const char* text;
         double value;
     } cases[] = {
-        {"200", 200},    {"0", 0},         {"-5", -5},      {"123456788922", 123456788922.0},
-        {" 7 ", 7},      {"+3", 3},        {"2.5", 2.5},    {"2,5", 2.5},
-        {".5", 0.5},     {"5.", 5},        {"1e3", 1000},   {"-1.5E-1", -0.15},
-        {"007", 7},      {"\t12", 12},
+        {"200", 200}, {"0", 0},     {"-5", -5},    {"123456788922", 123456788922.0},
+        {" 7 ", 7},   {"+3", 3},    {"2.5", 2.5},  {"2,5", 2.5},
+        {".5", 0.5},  {"5.", 5},    {"1e3", 1000}, {"-1.5E-1", -0.15},
+        {"007", 7},   {"\t12", 12},
     };
     for (const auto& c : cases) {
         const auto parsed = parseNumber(c.text);
@@ -56,8 +56,8 @@ TEST(ParseNumber, ReadsWhatTheGameWritesAndALittleMore) {
 }
 
 TEST(ParseNumber, TextThatIsNoNumber) {
-    for (const char* text : {"", " ", "-", "+", ".", "abc", "12abc", "1 2", "1e", "1e+", "--1", "inf", "nan",
-                             "0x10", "1e400", "Fighter", "١٢"}) {
+    for (const char* text : {"", " ", "-", "+", ".", "abc", "12abc", "1 2", "1e", "1e+", "--1", "inf", "nan", "0x10",
+                             "1e400", "Fighter", "١٢"}) {
         EXPECT_FALSE(parseNumber(text)) << '"' << text << '"';
     }
 }

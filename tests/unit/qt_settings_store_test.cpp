@@ -29,8 +29,9 @@ protected:
 };
 
 TEST_F(QtStoreTest, TextsComeBackExactlyInANewRun) {
-    const char* texts[] = {"Вася Пупкин", "", " lead", "trail ", "a, b", "semi;colon", "q\"u", "back\\slash",
-                           "@Variant(x)", "= #1 [save2]", "-5", "123456788922", "-none-"};
+    const char* texts[] = {
+        "Вася Пупкин",  "",   " lead",        "trail ", "a, b", "semi;colon", "q\"u", "back\\slash", "@Variant(x)",
+        "= #1 [save2]", "-5", "123456788922", "-none-"};
     {
         QtSettingsStore store(path());
         for (std::size_t i = 0; i < std::size(texts); ++i) {

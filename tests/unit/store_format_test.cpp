@@ -56,9 +56,7 @@ const char* const kTexts[] = {
     "a/b",
 };
 
-bool startsWithBom(const std::string& text) {
-    return text.rfind("\xEF\xBB\xBF", 0) == 0;
-}
+bool startsWithBom(const std::string& text) { return text.rfind("\xEF\xBB\xBF", 0) == 0; }
 
 std::string key(std::size_t i) {
     std::string k = "k";
@@ -66,9 +64,7 @@ std::string key(std::size_t i) {
     return k;
 }
 
-QString qsettingsKey(std::size_t i) {
-    return QStringLiteral("save1/") + QString::fromStdString(key(i));
-}
+QString qsettingsKey(std::size_t i) { return QStringLiteral("save1/") + QString::fromStdString(key(i)); }
 
 // The line of `key` in a file, as bytes.
 QByteArray lineOf(const QByteArray& file, const std::string& key) {
@@ -83,8 +79,7 @@ using StoreFormat = StoreFolder;
 TEST_F(StoreFormat, WritesEveryTextAsQSettingsDoesAndBothReadItBackExactly) {
     {
         QtSettingsStore store(path());
-        for (std::size_t i = 0; i < std::size(kTexts); ++i)
-            ASSERT_TRUE(store.write("save1", {{key(i), kTexts[i]}}));
+        for (std::size_t i = 0; i < std::size(kTexts); ++i) ASSERT_TRUE(store.write("save1", {{key(i), kTexts[i]}}));
     }
     {
         QSettings theirs(path("theirs.conf"), QSettings::IniFormat);
@@ -140,8 +135,7 @@ TEST_F(StoreFormat, HandEditedLinesReadAsTheyAlwaysDid) {
         {"[save1]\nname=@@at\n", "save1", "name", "@at"},
         {"[save1]\nname=@String(nul\\0)\n", "save1", "name", std::string("nul\0", 4)},
         {"[save1]\nname=@ByteArray(bytes)\n", "save1", "name", "bytes"},
-        {"[save1]\nname=@Variant(\\0\\0\\0\\n\\0\\0\\0\\0\\x6\\0\\x46\\0o\\0o)\n", "save1", "name",
-         std::nullopt},
+        {"[save1]\nname=@Variant(\\0\\0\\0\\n\\0\\0\\0\\0\\x6\\0\\x46\\0o\\0o)\n", "save1", "name", std::nullopt},
         {"[save1]\nname=@Invalid()\n", "save1", "name", std::nullopt},
         {"[save1]\nname=@Rect(1 2 3 4)\n", "save1", "name", std::nullopt},
         {"[save1]\nname=a, @Invalid()\n", "save1", "name", std::nullopt},
@@ -182,8 +176,7 @@ TEST_F(StoreFormat, AnEditChangesOnlyTheLinesOfItsKeys) {
 TEST_F(StoreFormat, AFileEndingInAnOpenLineTakesEditsAfterIt) {
     // Without care a new line would land inside the quote or after the escape, and be
     // read as part of the old value.
-    for (const char* end :
-         {"kill=\"9", "kill=\"9\\", "kill=9\\", "kill=\"9\\\r", "kill=\" 9 \"\\\n", "kill=9\\\r"}) {
+    for (const char* end : {"kill=\"9", "kill=\"9\\", "kill=9\\", "kill=\"9\\\r", "kill=\" 9 \"\\\n", "kill=9\\\r"}) {
         const QByteArray before = QByteArray("[save1]\nname=a\n[save2]\n") + end;
         IniDocument document = IniDocument::parse(before);
         EXPECT_TRUE(document.damaged()) << end;

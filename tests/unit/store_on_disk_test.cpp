@@ -142,10 +142,7 @@ TEST_F(StoreOnDisk, AStaleOrEmptyLockDoesNotFreezeASave) {
     putFile(path(), kTwoSlots);
     QLockFile held(lockFile);
     ASSERT_TRUE(held.tryLock(0));
-    EXPECT_EQ(inChild([&] {
-                  return QtSettingsStore(path()).write("save1", {{"name", "New"}}) ? 1 : 0;
-              }),
-              "exit 0");
+    EXPECT_EQ(inChild([&] { return QtSettingsStore(path()).write("save1", {{"name", "New"}}) ? 1 : 0; }), "exit 0");
     EXPECT_EQ(fileBytes(path()), kTwoSlots);
 }
 
@@ -170,8 +167,7 @@ TEST_F(StoreOnDisk, SavingOneSlotLeavesEveryByteOfTheOtherAsItWas) {
 TEST_F(StoreOnDisk, DamagedCopiesStayFewAndNeverBlockASave) {
     // A hundred copies from earlier runs, as the game once made them.
     putFile(path("Varnok.conf.damaged"), "an old copy");
-    for (int n = 1; n < 100; ++n)
-        putFile(dir.filePath(QStringLiteral("Varnok.conf.damaged%1").arg(n)), "an old copy");
+    for (int n = 1; n < 100; ++n) putFile(dir.filePath(QStringLiteral("Varnok.conf.damaged%1").arg(n)), "an old copy");
     const qsizetype files = 101;  // those and the store
 
     for (const QByteArray& damage : {QByteArray("first damage\n"), QByteArray("second damage\n")}) {

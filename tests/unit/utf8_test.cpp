@@ -21,8 +21,8 @@ TEST(Utf8, TruncatesWithoutSplittingACharacter) {
 TEST(Utf8, SanitiseReplacesEveryMalformedByte) {
     EXPECT_EQ(utf8::sanitise("Вася"), "Вася");
     EXPECT_EQ(utf8::sanitise("a\xFFz"), "a\xEF\xBF\xBDz");
-    EXPECT_EQ(utf8::sanitise("\xD0"), "\xEF\xBF\xBD");                         // cut short
-    EXPECT_EQ(utf8::sanitise("\xC0\xAF"), "\xEF\xBF\xBD\xEF\xBF\xBD");         // overlong
+    EXPECT_EQ(utf8::sanitise("\xD0"), "\xEF\xBF\xBD");                                  // cut short
+    EXPECT_EQ(utf8::sanitise("\xC0\xAF"), "\xEF\xBF\xBD\xEF\xBF\xBD");                  // overlong
     EXPECT_EQ(utf8::sanitise("\xED\xA0\x80"), "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");  // surrogate
 }
 

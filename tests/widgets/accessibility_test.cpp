@@ -34,10 +34,10 @@ TEST(AccessibleNames, OfTheHubSayWhatEachControlIsFor) {
     QTemporaryDir dir;
     GameRun run(dir.filePath(QStringLiteral("Varnok.conf")));
     const std::pair<const char*, const char*> rows[] = {
-        {"Command1", "Повысить: Сила"},  {"Command2", "Повысить: Выносливость"},
-        {"plname", "Твоё имя"},          {"str", "Сила: 3"},
-        {"exp", "Очки опыта: 0"},        {"hea2", "Здоровье: 10 / 10"},
-        {"Command6", "Сохранить"},       {"Frame1", "Сходить в ..."},
+        {"Command1", "Повысить: Сила"}, {"Command2", "Повысить: Выносливость"},
+        {"plname", "Твоё имя"},         {"str", "Сила: 3"},
+        {"exp", "Очки опыта: 0"},       {"hea2", "Здоровье: 10 / 10"},
+        {"Command6", "Сохранить"},      {"Frame1", "Сходить в ..."},
     };
     for (const auto& [control, expected] : rows) {
         EXPECT_EQ(announced(run.any(control)).toStdString(), expected) << control;
@@ -85,11 +85,10 @@ TEST_F(Accessibility, TheKeyboardReachesEveryControlOfEveryScreenAndShowsWhereIt
             const QWidget* w = run().view().widget(c.name);
             if (!takesFocus(c.kind) || !w->isVisible() || !w->isEnabled()) continue;
             const bool stopsHere = std::find(stops.begin(), stops.end(), c.name) != stops.end();
-            const bool groupStops = c.kind == ControlKind::Option &&
-                                    std::any_of(stops.begin(), stops.end(), [&](const std::string& s) {
-                                        return form.control(s).kind == ControlKind::Option &&
-                                               form.control(s).container == c.container;
-                                    });
+            const bool groupStops =
+                c.kind == ControlKind::Option && std::any_of(stops.begin(), stops.end(), [&](const std::string& s) {
+                    return form.control(s).kind == ControlKind::Option && form.control(s).container == c.container;
+                });
             EXPECT_TRUE(stopsHere || groupStops) << c.name << " cannot be reached with the keyboard";
         }
 
@@ -114,8 +113,8 @@ TEST_F(Accessibility, AfterASlotIsChosenTheFocusIsBackOnTheButtonThatOpenedThePa
         const char* opener;
         bool byKeyboard;
     };
-    for (const Case& c : {Case{"Command6", true}, Case{"Command6", false}, Case{"Command7", true},
-                          Case{"Command7", false}}) {
+    for (const Case& c :
+         {Case{"Command6", true}, Case{"Command6", false}, Case{"Command7", true}, Case{"Command7", false}}) {
         SCOPED_TRACE(std::string(c.opener) + (c.byKeyboard ? " by keyboard" : " by mouse"));
         QWidget* opener = run().any(c.opener);
         if (c.byKeyboard) {

@@ -7,7 +7,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
-
 #include <sstream>
 
 #include "driver/driver_session.h"
@@ -150,8 +149,8 @@ TEST_F(FightWindow, AFightPlayedInTheWindowReplaysExactlyThroughTheDriver) {
         draws += QString::number(r, 'g', 17).toStdString();
     }
     script.insert(script.begin(), draws);
-    script.insert(script.end(), {"get Fight.plstory", "get Fight.enstory", "click Command2", "get money",
-                                 "get exp", "get kill", "get heals", "rand-left"});
+    script.insert(script.end(), {"get Fight.plstory", "get Fight.enstory", "click Command2", "get money", "get exp",
+                                 "get kill", "get heals", "rand-left"});
     std::ostringstream out;
     MemoryStore store;
     DriverSession session(out, store);
@@ -165,8 +164,8 @@ TEST_F(FightWindow, AFightPlayedInTheWindowReplaysExactlyThroughTheDriver) {
     EXPECT_TRUE(has("enstory", enstory)) << replies;
     for (SheetField field : {SheetField::Money, SheetField::Exp, SheetField::Kill, SheetField::Heals}) {
         const std::string key(fieldInfo(field).key);
-        EXPECT_NE(replies.find("{\"name\":\"" + key + "\",\"kind\":\"label\",\"text\":" +
-                               json::quote(run().sheet().text(field))),
+        EXPECT_NE(replies.find("{\"name\":\"" + key +
+                               "\",\"kind\":\"label\",\"text\":" + json::quote(run().sheet().text(field))),
                   std::string::npos)
             << key;
     }

@@ -1,6 +1,10 @@
 // The view follows every property of every kind of control when the form changes
 // it, not only when the widget is made.
 
+#include "qt/form_view.h"
+
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,9 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <gtest/gtest.h>
 
-#include "qt/form_view.h"
 #include "qt/frame_box.h"
 #include "qt/shape_widget.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QFont>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -7,12 +9,11 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
-#include "game/game.h"
 #include "character/character_sheet.h"
+#include "game/game.h"
 #include "qt/form_view.h"
 #include "qt/game_window.h"
 #include "qt/qt_message_box.h"
@@ -28,8 +29,8 @@ struct SeenBox {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     bool hasIconPicture = false;
-    QStringList buttons;       // their texts
-    bool onlyOk = false;       // exactly one button, the standard OK
+    QStringList buttons;        // their texts
+    bool onlyOk = false;        // exactly one button, the standard OK
     QString windowTitleBehind;  // the game window's caption while the box was open
     QFont textFont;             // the face its text is drawn in
 };

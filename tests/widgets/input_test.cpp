@@ -163,7 +163,7 @@ TEST_F(Keyboard, EnterPressesOnlyTheFocusedButton) {
 
 // The keyboard order starts in the name box and follows the buttons' numbers.
 TEST_F(Keyboard, TabFollowsTheDesignedOrder) {
-    const char* order[] = {"plname", "Command1", "Command2", "Command3", "Command4", "Command5",
+    const char* order[] = {"plname",   "Command1", "Command2",  "Command3",  "Command4", "Command5",
                            "Command6", "Command7", "Command10", "Command11", "Command12"};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
         ASSERT_EQ(run().window().focusWidget(), run().any(order[i])) << order[i];

@@ -85,11 +85,9 @@ TEST_F(WindowLayout, FacesAreTheDesignedOnesAtPixelSizes) {
         bool bold;
     };
     const Face rows[] = {
-        {"Label1", "Comic Relief", 19, false},  // 14.25 pt
-        {"exp", "Varnok Sans", 11, true},
-        {"Label2", "Varnok Sans", 11, false},  // the dialog face, 8.25 pt
-        {"Command6", "Varnok Sans", 11, false},
-        {"Frame1", "Varnok Sans", 11, false},
+        {"Label1", "Comic Relief", 19, false},                                         // 14.25 pt
+        {"exp", "Varnok Sans", 11, true},       {"Label2", "Varnok Sans", 11, false},  // the dialog face, 8.25 pt
+        {"Command6", "Varnok Sans", 11, false}, {"Frame1", "Varnok Sans", 11, false},
     };
     for (const Face& row : rows) {
         SCOPED_TRACE(row.name);
@@ -127,9 +125,8 @@ TEST_F(WindowLayout, WindowIsFixedAndHasNoCloseMinimiseOrMaximiseButton) {
     const Qt::WindowFlags flags = window.windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
-    for (Qt::WindowType hint : {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
-                                Qt::WindowMaximizeButtonHint, Qt::WindowSystemMenuHint,
-                                Qt::WindowContextHelpButtonHint}) {
+    for (Qt::WindowType hint : {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
+                                Qt::WindowSystemMenuHint, Qt::WindowContextHelpButtonHint}) {
         EXPECT_FALSE(flags.testFlag(hint)) << "window flag 0x" << std::hex << int(hint);
     }
 }

@@ -17,9 +17,8 @@ struct Field {
     const char* key;      // in the slot
 };
 const Field kFields[] = {
-    {SheetField::Name, "plname", "name"}, {SheetField::Str, "str", "str"},
-    {SheetField::Hea1, "hea1", "hea1"},   {SheetField::Hea2, "hea2", "hea2"},
-    {SheetField::Heals, "heals", "heals"}, {SheetField::Exp, "exp", "exp"},
+    {SheetField::Name, "plname", "name"}, {SheetField::Str, "str", "str"},       {SheetField::Hea1, "hea1", "hea1"},
+    {SheetField::Hea2, "hea2", "hea2"},   {SheetField::Heals, "heals", "heals"}, {SheetField::Exp, "exp", "exp"},
     {SheetField::Kill, "kill", "kill"},   {SheetField::Money, "money", "money"},
 };
 
@@ -94,8 +93,7 @@ TEST_F(Saving, RoundTripWithinARunAndIntoTheNext) {
 
     // A new run on the same file starts fresh and finds the slot.
     restart(storeFile());
-    EXPECT_EQ(shownSheet(run()),
-              (std::vector<std::string>{"Fighter", "3", "10", "10", "10", "0", "0", "200"}));
+    EXPECT_EQ(shownSheet(run()), (std::vector<std::string>{"Fighter", "3", "10", "10", "10", "0", "0", "200"}));
     run().click("Command7");
     EXPECT_EQ(slotCaption(run(), "Command8"), "Вася Пупкин");
     run().click("Command8");

@@ -78,7 +78,8 @@ void checkFrame(const QGroupBox* frame, std::vector<std::string>& misfits) {
     const QFontMetrics fm(frame->font());
     const int needed = caption.left() + fm.size(Qt::TextShowMnemonic, frame->title()).width();
     if (needed > frame->width()) misfits.push_back(misfit(frame, "caption", needed, frame->width()));
-    if (caption.right() >= frame->width()) misfits.push_back(misfit(frame, "caption box", caption.right() + 1, frame->width()));
+    if (caption.right() >= frame->width())
+        misfits.push_back(misfit(frame, "caption box", caption.right() + 1, frame->width()));
 }
 
 // Checks every text control of the visible screen; gives the names it checked.
@@ -122,7 +123,8 @@ TEST_F(TextFit, EveryTextOfEveryScreenFitsAndIsDrawnInOneFace) {
         EXPECT_TRUE(wrongFaces.empty()) << "not in the intended face:" << joined(wrongFaces);
         // Every text control of the form was looked at.
         for (const Control& c : run().game().visibleForm()->controls()) {
-            if (c.text.empty() || !c.visible || c.kind == ControlKind::TextBox || c.kind == ControlKind::Shape) continue;
+            if (c.text.empty() || !c.visible || c.kind == ControlKind::TextBox || c.kind == ControlKind::Shape)
+                continue;
             EXPECT_NE(std::find(checked.begin(), checked.end(), c.name), checked.end()) << c.name << " not checked";
         }
     });

@@ -36,7 +36,8 @@ TEST_F(VenueWindow, CentreBarsGrowInBlueInsideSeeThroughOutlines) {
         int outlinePixels;
     };
     // 15 twips at opening and 20 a click, drawn at 15 twips a pixel.
-    for (const Bar& bar : {Bar{"Command2", "Shape2", "Shape1", 42, 113}, Bar{"Command3", "Shape3", "Shape4", 21, 113}}) {
+    for (const Bar& bar :
+         {Bar{"Command2", "Shape2", "Shape1", 42, 113}, Bar{"Command3", "Shape3", "Shape4", 21, 113}}) {
         SCOPED_TRACE(bar.fill);
         auto* fill = run().widget<ShapeWidget>(bar.fill);
         auto* outline = run().widget<ShapeWidget>(bar.outline);
