@@ -20,6 +20,9 @@ foreach(size IN LISTS VARNOK_ICON_SIZES)
   list(APPEND VARNOK_ICON_PNGS "${png}")
 endforeach()
 
+# Every size is made with the build, for the install, whether the program carries it or not.
+add_custom_target(varnok_icons ALL DEPENDS ${VARNOK_ICON_PNGS})
+
 set(VARNOK_EMBEDDED_ICON_SIZES 16 22 24 32 48 64)
 function(varnok_embed_icon target)
   set(pngs)
