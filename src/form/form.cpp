@@ -105,12 +105,10 @@ const Control& Form::control(std::string_view name) const {
 Control& Form::control(std::string_view name) { return const_cast<Control&>(std::as_const(*this).control(name)); }
 
 bool Form::reachable(std::string_view name) const {
-    const Control* c = find(name);
-    // A frame chain deeper than the form itself would be a loop in the design.
-    for (std::size_t depth = 0; c != nullptr && depth <= controls_.size(); ++depth) {
+    // Every container is a frame listed before what it holds, so the chain ends.
+    for (const Control* c = find(name); c != nullptr; c = find(c->container)) {
         if (!c->visible || !c->enabled) return false;
         if (c->container.empty()) return true;
-        c = find(c->container);
     }
     return false;
 }

@@ -20,7 +20,7 @@ class ScreenSwitcher final : public Navigator {
 public:
     using Factory = std::function<std::unique_ptr<Screen>()>;
 
-    // Throws DesignError when the factory makes a screen of another name.
+    // Making a screen throws DesignError when its factory makes one of another name.
     void add(std::string_view name, Factory factory);
     // Builds every screen once and discards it, so that a faulty design is found at
     // start-up rather than when the player first opens it.

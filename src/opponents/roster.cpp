@@ -1,6 +1,5 @@
 #include "opponents/roster.h"
 
-#include <algorithm>
 #include <array>
 
 #include "form/screen_names.h"
@@ -44,12 +43,5 @@ constexpr std::array<OpponentEntry, 22> kRoster = {{
 }  // namespace
 
 std::span<const OpponentEntry> roster() { return kRoster; }
-
-const OpponentEntry* findOpponent(std::string_view location, std::string_view button) {
-    const auto it = std::find_if(kRoster.begin(), kRoster.end(), [&](const OpponentEntry& entry) {
-        return entry.location == location && entry.button == button;
-    });
-    return it == kRoster.end() ? nullptr : &*it;
-}
 
 }  // namespace varnok

@@ -25,7 +25,4 @@ struct OpponentEntry {
 // All 22 opponents, in the order of their locations and buttons.
 std::span<const OpponentEntry> roster();
 
-// The entry of a location's button, or nothing.
-const OpponentEntry* findOpponent(std::string_view location, std::string_view button);
-
 }  // namespace varnok
