@@ -17,9 +17,11 @@ FLOORS = {
     "opponents": 4,
     "locations": 5,
     "game": 6,
-    "qt": 7,
-    "driver": 7,
-    "app": 8,
+    "store": 7,
+    "qt": 8,
+    "driver": 8,
+    "web": 8,
+    "app": 9,
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
