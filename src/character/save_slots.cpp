@@ -6,7 +6,7 @@ std::string storedName(const SettingsStore& store, std::string_view section) {
     return store.read(section, fieldInfo(SheetField::Name).key, kNoSave);
 }
 
-bool saveSheet(const CharacterSheet& sheet, SettingsStore& store, std::string_view section) {
+StoreOutcome saveSheet(const CharacterSheet& sheet, SettingsStore& store, std::string_view section) {
     StoreEntries entries;
     for (const SheetFieldInfo& info : kSheetFields) {
         entries.emplace_back(std::string(info.key), sheet.text(info.field));

@@ -17,9 +17,9 @@ inline constexpr std::string_view kNoSave = "-none-";
 // The name stored in a slot, or "-none-" when it has none.
 std::string storedName(const SettingsStore& store, std::string_view section);
 
-// Writes the whole sheet into the slot. False when the store could not keep it; the
-// slot then holds what it held before.
-bool saveSheet(const CharacterSheet& sheet, SettingsStore& store, std::string_view section);
+// Writes the whole sheet into the slot. Unless Done, the store could not keep it and the
+// slot holds what it held before.
+StoreOutcome saveSheet(const CharacterSheet& sheet, SettingsStore& store, std::string_view section);
 
 // Reads every field of the slot into the sheet, verbatim; an absent key gives an
 // empty field.

@@ -194,14 +194,14 @@ std::string DriverSession::store(std::string_view section, std::string_view rest
         const auto stored = store_.read(section, key);
         return stored ? json::Object().add("value", *stored).str() : json::Object().addNull("value").str();
     }
-    if (!store_.write(section, {{std::string(key), std::string(value)}}))
+    if (store_.write(section, {{std::string(key), std::string(value)}}) != StoreOutcome::Done)
         return error("the store could not be written");
     return ok();
 }
 
 std::string DriverSession::storeDelete(std::string_view section, std::string_view key, bool) {
     if (key.empty()) return error("missing key");
-    if (!store_.remove(section, key)) return error("the store could not be written");
+    if (store_.remove(section, key) != StoreOutcome::Done) return error("the store could not be written");
     return ok();
 }
 

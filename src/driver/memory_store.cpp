@@ -8,16 +8,16 @@ std::optional<std::string> MemoryStore::read(std::string_view section, std::stri
     return it->second;
 }
 
-bool MemoryStore::write(std::string_view section, const StoreEntries& entries) {
-    if (refuseWrites_) return false;
+StoreOutcome MemoryStore::write(std::string_view section, const StoreEntries& entries) {
+    if (refusal_ != StoreOutcome::Done) return refusal_;
     for (const auto& [key, value] : entries) values_[{std::string(section), key}] = value;
-    return true;
+    return StoreOutcome::Done;
 }
 
-bool MemoryStore::remove(std::string_view section, std::string_view key) {
-    if (refuseWrites_) return false;
+StoreOutcome MemoryStore::remove(std::string_view section, std::string_view key) {
+    if (refusal_ != StoreOutcome::Done) return refusal_;
     values_.erase({std::string(section), std::string(key)});
-    return true;
+    return StoreOutcome::Done;
 }
 
 }  // namespace varnok

@@ -15,7 +15,8 @@ using StoreEntries = std::vector<std::pair<std::string, std::string>>;
 enum class StoreOutcome {
     Done,
     LockHeld,     // another running game is changing the store
-    NotWritable,  // the file cannot be written: the disk is full, a size limit, no permission
+    NotWritable,  // the file or its folder cannot be written
+    NoSpace,      // the disk is full, or a quota or a file-size limit is reached
     Unreadable,   // the file is not one the game can read, so it is left alone
     TooLarge,     // the file would grow past what the game reads back
 };
@@ -29,12 +30,12 @@ public:
     // given as stored.
     virtual std::optional<std::string> read(std::string_view section, std::string_view key) const = 0;
 
-    // Writes every entry, in order, and makes them lasting. All or nothing: on false
+    // Writes every entry, in order, and makes them lasting. All or nothing: unless Done,
     // the store holds what it held before and nothing was saved.
-    virtual bool write(std::string_view section, const StoreEntries& entries) = 0;
+    virtual StoreOutcome write(std::string_view section, const StoreEntries& entries) = 0;
 
-    // Removes a key; false when the removal could not be made lasting.
-    virtual bool remove(std::string_view section, std::string_view key) = 0;
+    // Removes a key; unless Done, the removal was not made lasting.
+    virtual StoreOutcome remove(std::string_view section, std::string_view key) = 0;
 
     // Takes the store as it is now for the reads that follow: another running game may
     // have saved since. False when it cannot be read at all; the reads then find nothing.

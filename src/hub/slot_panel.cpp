@@ -1,5 +1,7 @@
 #include "hub/slot_panel.h"
 
+#include <string>
+
 #include "character/save_slots.h"
 #include "hub/hub_design.h"
 
@@ -11,9 +13,19 @@ constexpr std::string_view kPanel = hub::kSlotPanel;
 constexpr const char* kSaveCaption = "Сохранить";
 constexpr const char* kLoadCaption = "Загрузить";
 
-constexpr const char* kSaveFailed =
-    "Не удалось сохранить игру: файл сохранений недоступен для записи. "
-    "Ваш боец остаётся в игре, но в слот он не записан.";
+// What failed, why, and what became of the fighter: one message for each cause.
+std::string saveFailed(StoreOutcome cause) {
+    const char* why = "";
+    switch (cause) {
+    case StoreOutcome::LockHeld: why = "файл сохранений сейчас записывает другая запущенная игра"; break;
+    case StoreOutcome::Unreadable: why = "файл сохранений не читается, и игра его не тронет"; break;
+    case StoreOutcome::TooLarge: why = "файл сохранений стал бы больше, чем игра может прочитать (1 МиБ)"; break;
+    case StoreOutcome::NoSpace: why = "на диске нет места или превышен предельный размер файла"; break;
+    case StoreOutcome::NotWritable:
+    case StoreOutcome::Done: why = "файл сохранений недоступен для записи"; break;
+    }
+    return std::string("Не удалось сохранить игру: ") + why + ". Ваш боец остаётся в игре, но в слот он не записан.";
+}
 
 constexpr const char* kStoreUnreadable =
     "Не удалось прочитать файл сохранений: это не обычный файл или он недоступен для чтения. "
@@ -39,11 +51,12 @@ void SlotPanel::choose(std::size_t slot) {
     const std::string_view section = kSlotSections[slot];
     const std::string& mode = hub_.text(kPanel);
     if (mode == kSaveCaption) {
-        if (saveSheet(sheet_, services_.store, section)) {
+        const StoreOutcome saved = saveSheet(sheet_, services_.store, section);
+        if (saved == StoreOutcome::Done) {
             hub_.hide(kPanel);
         } else {
             // The panel stays open so the player can try again.
-            services_.messages.show(kSaveFailed);
+            services_.messages.show(saveFailed(saved));
         }
     } else if (mode == kLoadCaption && hub_.text(kSlotButtons[slot]) != kNoSave) {
         loadSheet(sheet_, services_.store, section);

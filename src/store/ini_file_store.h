@@ -18,8 +18,8 @@ public:
 
     using SettingsStore::read;
     std::optional<std::string> read(std::string_view section, std::string_view key) const override;
-    bool write(std::string_view section, const StoreEntries& entries) override;
-    bool remove(std::string_view section, std::string_view key) override;
+    StoreOutcome write(std::string_view section, const StoreEntries& entries) override;
+    StoreOutcome remove(std::string_view section, std::string_view key) override;
     bool refresh() override;
 
     // Where the last store file that was damaged was kept before a write replaced it;
@@ -31,7 +31,7 @@ private:
     // lands.
     template <typename Edit>
     StoreOutcome change(const Edit& edit);
-    bool keepDamagedCopy(const std::string& original);
+    bool keepDamagedCopy(const QString& target, const std::string& original);
 
     QString file_;
     StoreText seen_;  // the file as last read or written

@@ -1,14 +1,15 @@
 #include "store/store_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <cerrno>
 
+#include "store/new_file.h"
+#include "store/store_path.h"
 #include "store/store_text.h"
 
 namespace varnok::storefile {
@@ -29,14 +30,52 @@ private:
     int fd_;
 };
 
+// While it lives, a write past the file-size limit fails with EFBIG instead of ending the
+// game with SIGXFSZ, whatever the signal's disposition was.
+class SizeLimitSignalIgnored {
+public:
+    SizeLimitSignalIgnored() {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        restore_ = ::sigaction(SIGXFSZ, &ignore, &before_) == 0;
+    }
+    ~SizeLimitSignalIgnored() {
+        if (restore_) ::sigaction(SIGXFSZ, &before_, nullptr);
+    }
+    SizeLimitSignalIgnored(const SizeLimitSignalIgnored&) = delete;
+    SizeLimitSignalIgnored& operator=(const SizeLimitSignalIgnored&) = delete;
+
+private:
+    struct sigaction before_ {};
+    bool restore_ = false;
+};
+
 bool isAbsence(int error) { return error == ENOENT || error == ENOTDIR; }
 
-// The rename is lasting only once the folder's entry is on disk too. Best effort: the
-// file itself is already whole under its name.
-void syncFolderOf(const QString& path) {
-    const QString folder = QFileInfo(QFileInfo(path).canonicalFilePath()).absolutePath();
-    const Descriptor fd(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.get() >= 0) (void)::fsync(fd.get());
+StoreOutcome failure(int error) {
+    return error == ENOSPC || error == EDQUOT || error == EFBIG ? StoreOutcome::NoSpace : StoreOutcome::NotWritable;
+}
+
+bool writeAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (wrote < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<std::size_t>(wrote);
+    }
+    return true;
+}
+
+// The bits, owner and group of `like`, when it is a regular file. A chown the process
+// may not make is left: the file is then the process's own, as any new file. The bits
+// come after it, as a chown clears some.
+void takeAfter(int fd, const struct stat& like) {
+    (void)::fchown(fd, like.st_uid, like.st_gid);
+    (void)::fchmod(fd, like.st_mode & 07777);
 }
 
 }  // namespace
@@ -77,17 +116,26 @@ bool isReplaceable(const QString& path) {
     return S_ISREG(info.st_mode);
 }
 
-bool replace(const QString& path, const std::string& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    // QSaveFile's own commit ignores a failing sync, so the data is synced here first;
-    // an uncommitted QSaveFile drops its new file.
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
-        !file.flush() || ::fsync(file.handle()) != 0)
-        return false;
-    if (!file.commit()) return false;
-    syncFolderOf(path);
-    return true;
+StoreOutcome replace(const QString& path, const std::string& bytes, const QString& like) {
+    const QString target = resolved(path);
+    const Descriptor folder(
+        ::open(QFile::encodeName(folderOf(target)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() < 0) return StoreOutcome::NotWritable;
+    const qsizetype slash = target.lastIndexOf(u'/');
+    const SizeLimitSignalIgnored quiet;
+    struct stat likeInfo {};
+    const bool hasLike = ::stat(QFile::encodeName(like).constData(), &likeInfo) == 0 && S_ISREG(likeInfo.st_mode);
+    // A file of its own is made as any new file (the umask applies); one that takes
+    // another's place stays private until it has that one's bits.
+    NewFile file(folder.get(), QFile::encodeName(target.sliced(slash + 1)).toStdString(), hasLike ? 0600 : 0666);
+    if (file.fd() < 0) return failure(errno);
+    if (hasLike) takeAfter(file.fd(), likeInfo);
+    if (!writeAll(file.fd(), bytes) || ::fsync(file.fd()) != 0) return failure(errno);
+    if (!file.putInPlace()) return failure(errno);
+    // The rename is lasting only once the folder's entry is on disk too. Best effort: the
+    // file itself is already whole under its name.
+    (void)::fsync(folder.get());
+    return StoreOutcome::Done;
 }
 
 }  // namespace varnok::storefile

@@ -3,6 +3,8 @@
 #include <QString>
 #include <string>
 
+#include "form/settings_store.h"
+
 // The store file on disk: read only when it is a regular file (through a symbolic link
 // too), and replaced whole or not at all.
 namespace varnok::storefile {
@@ -26,9 +28,12 @@ Contents read(const QString& path);
 // replaced.
 bool isReplaceable(const QString& path);
 
-// Writes `bytes` beside the file, flushes them to disk and renames them over it, so
-// that at any instant the file is the old one or the new one, whole. A link is kept and
-// its target replaced. False, with the old file as it was, when any step fails.
-bool replace(const QString& path, const std::string& bytes);
+// Writes `bytes` beside the file `path` resolves to, flushes them to disk and renames
+// them over it, so that at any instant the file is the old one or the new one, whole. A
+// link is kept and its target replaced. The new file takes the permission bits, owner
+// and group of `like` where that is a regular file (the file itself, for a save), as far
+// as the process may give them. Unless Done, the old file is as it was: NoSpace for a
+// full disk, a quota or a file-size limit (never a SIGXFSZ), NotWritable otherwise.
+StoreOutcome replace(const QString& path, const std::string& bytes, const QString& like);
 
 }  // namespace varnok::storefile

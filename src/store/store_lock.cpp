@@ -1,7 +1,11 @@
 #include "store/store_lock.h"
 
+#include <sys/stat.h>
+
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -22,22 +26,31 @@ constexpr std::chrono::milliseconds kRetryEvery = 20ms;
 
 }  // namespace
 
-StoreLock::StoreLock(const QString& storeFile) : path_(storeFile + QStringLiteral(".lock")), lock_(path_) {
+StoreLock::StoreLock(const QString& resolvedStoreFile)
+    : path_(resolvedStoreFile + QStringLiteral(".lock")), lock_(path_) {
     lock_.setStaleLockTime(kStaleAfter);
 }
 
-bool StoreLock::acquire() {
+StoreLock::Result StoreLock::acquire() {
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
     for (;;) {
-        if (lock_.tryLock(0)) return true;
-        if (lock_.error() != QLockFile::LockFailedError) return false;  // no lock can be made there
+        // Taking over a stale lock reads it: a pipe there would block that for ever.
+        if (!isAbsentOrRegular()) return Result::Impossible;
+        if (lock_.tryLock(0)) return Result::Taken;
+        if (lock_.error() != QLockFile::LockFailedError) return Result::Impossible;
         // QLockFile takes over the lock of a process that is gone by itself. One without
         // an owner it only takes after the stale time, so that is done here; its removal
         // fails while a live process holds the file.
         if (leftEmpty() && lock_.removeStaleLockFile()) continue;
-        if (std::chrono::steady_clock::now() >= deadline) return false;
+        if (std::chrono::steady_clock::now() >= deadline) return Result::Held;
         std::this_thread::sleep_for(kRetryEvery);
     }
+}
+
+bool StoreLock::isAbsentOrRegular() const {
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path_).constData(), &info) != 0) return errno == ENOENT;
+    return S_ISREG(info.st_mode);
 }
 
 bool StoreLock::leftEmpty() const {

@@ -35,7 +35,7 @@ TEST_F(IniFileStoreTest, TextsComeBackExactlyInANewRun) {
     {
         IniFileStore store(path());
         for (std::size_t i = 0; i < std::size(texts); ++i) {
-            ASSERT_TRUE(store.write("save1", {{key(i), texts[i]}}));
+            ASSERT_EQ(store.write("save1", {{key(i), texts[i]}}), StoreOutcome::Done);
         }
     }
     IniFileStore again(path());
@@ -54,22 +54,22 @@ TEST_F(IniFileStoreTest, AWriteThatCannotBeMadeLastingLeavesNothingBehind) {
     blocker.close();
     IniFileStore store(dir.filePath(QStringLiteral("blocker/Varnok/Varnok.conf")));
 
-    EXPECT_FALSE(store.write("save1", {{"name", "Fighter"}, {"money", "200"}}));
+    EXPECT_EQ(store.write("save1", {{"name", "Fighter"}, {"money", "200"}}), StoreOutcome::NotWritable);
     EXPECT_FALSE(store.read("save1", "name"));
     EXPECT_FALSE(store.read("save1", "money"));
-    EXPECT_FALSE(store.write("save1", {{"name", "again"}}));  // each attempt is judged afresh
+    EXPECT_EQ(store.write("save1", {{"name", "again"}}), StoreOutcome::NotWritable);  // each attempt is judged afresh
 }
 
 TEST_F(IniFileStoreTest, AFailedWriteKeepsTheOldValues) {
     {
         IniFileStore store(path());
-        ASSERT_TRUE(store.write("save1", {{"name", "Old"}}));
+        ASSERT_EQ(store.write("save1", {{"name", "Old"}}), StoreOutcome::Done);
     }
     IniFileStore store(path());
     // The file is replaced by a folder of the same name: the next write cannot land.
     ASSERT_TRUE(QFile::remove(path()));
     ASSERT_TRUE(QDir().mkdir(path()));
-    EXPECT_FALSE(store.write("save1", {{"name", "New"}, {"str", "9"}}));
+    EXPECT_EQ(store.write("save1", {{"name", "New"}, {"str", "9"}}), StoreOutcome::Unreadable);
     EXPECT_EQ(store.read("save1", "name"), "Old");
     EXPECT_FALSE(store.read("save1", "str"));
 }
@@ -83,7 +83,7 @@ TEST_F(IniFileStoreTest, ADamagedFileIsReadAsFarAsItGoesAndKeptBeforeAWrite) {
     EXPECT_EQ(store.read("save1", "name"), "Bob");
     EXPECT_EQ(store.read("save1", "str"), "5");
 
-    ASSERT_TRUE(store.write("save1", {{"money", "10"}}));
+    ASSERT_EQ(store.write("save1", {{"money", "10"}}), StoreOutcome::Done);
     ASSERT_FALSE(store.damagedCopy().isEmpty());
     QFile copy(store.damagedCopy());
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
@@ -92,7 +92,7 @@ TEST_F(IniFileStoreTest, ADamagedFileIsReadAsFarAsItGoesAndKeptBeforeAWrite) {
     IniFileStore again(path());
     EXPECT_EQ(again.read("save1", "name"), "Bob");
     EXPECT_EQ(again.read("save1", "money"), "10");
-    EXPECT_TRUE(again.write("save2", {{"name", "Next"}}));  // the repaired file takes writes as usual
+    EXPECT_EQ(again.write("save2", {{"name", "Next"}}), StoreOutcome::Done);  // the repaired file takes writes as usual
 }
 
 TEST_F(IniFileStoreTest, AHandWrittenListReadsAsOneText) {

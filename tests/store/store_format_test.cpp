@@ -79,7 +79,8 @@ using StoreFormat = StoreFolder;
 TEST_F(StoreFormat, WritesEveryTextAsQSettingsDoesAndBothReadItBackExactly) {
     {
         IniFileStore store(path());
-        for (std::size_t i = 0; i < std::size(kTexts); ++i) ASSERT_TRUE(store.write("save1", {{key(i), kTexts[i]}}));
+        for (std::size_t i = 0; i < std::size(kTexts); ++i)
+            ASSERT_EQ(store.write("save1", {{key(i), kTexts[i]}}), StoreOutcome::Done);
     }
     {
         QSettings theirs(path("theirs.conf"), QSettings::IniFormat);

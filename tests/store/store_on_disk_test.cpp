@@ -35,7 +35,7 @@ int writeUnderLimit(const QString& file, rlim_t limit) {
     const rlimit cap{limit, limit};
     if (::setrlimit(RLIMIT_FSIZE, &cap) != 0) return 2;
     IniFileStore store(file);
-    return store.write("save1", longRecord()) ? 1 : 0;
+    return store.write("save1", longRecord()) == StoreOutcome::NoSpace ? 0 : 1;
 }
 
 // The bytes of one section, from its header to the next one, without the blank lines
@@ -72,15 +72,18 @@ TEST_F(StoreOnDisk, AWriteThatFailsPartWayIsToldAndLeavesTheOldFileWhole) {
 TEST_F(StoreOnDisk, ARepairThatCannotFinishLeavesTheDamagedFileWhole) {
     // The copy of the damaged file fits under the limit, the mended file does not: the
     // store's own name must still hold the original, whole.
-    const QByteArray damaged = "[save1]\nname=Bob\nthis line has no equals sign\n[save2]\nname=Al\n";
+    // Larger than the lock file, which must fit under the limit too.
+    const QByteArray damaged =
+        "; " + QByteArray(200, '-') + "\n[save1]\nname=Bob\nthis line has no equals sign\n[save2]\nname=Al\n";
     putFile(path(), damaged);
     EXPECT_EQ(inChild([&] { return writeUnderLimit(path(), damaged.size() + 16); }), "exit 0");
     EXPECT_EQ(fileBytes(path()), damaged);
 
     IniFileStore store(path());
-    ASSERT_TRUE(store.write("save1", {{"money", "10"}}));
+    ASSERT_EQ(store.write("save1", {{"money", "10"}}), StoreOutcome::Done);
     EXPECT_EQ(fileBytes(store.damagedCopy()), damaged);
-    EXPECT_EQ(fileBytes(path()).toStdString(), "[save1]\nname=Bob\nmoney=10\n[save2]\nname=Al\n");
+    EXPECT_EQ(fileBytes(path()).toStdString(),
+              "; " + std::string(200, '-') + "\n[save1]\nname=Bob\nmoney=10\n[save2]\nname=Al\n");
 }
 
 TEST_F(StoreOnDisk, HostileTypedValuesAreDamagedFieldsAndNeverCrash) {
@@ -97,7 +100,7 @@ TEST_F(StoreOnDisk, HostileTypedValuesAreDamagedFieldsAndNeverCrash) {
     EXPECT_EQ(store.read("save1", "str"), "5");
     EXPECT_EQ(storedName(store, "save1"), "-none-");
     EXPECT_EQ(store.read("save2", "name"), "Other");
-    ASSERT_TRUE(store.write("save2", {{"name", "Next"}}));
+    ASSERT_EQ(store.write("save2", {{"name", "Next"}}), StoreOutcome::Done);
     EXPECT_EQ(IniFileStore(path()).read("save2", "name"), "Next");
 }
 
@@ -130,7 +133,7 @@ TEST_F(StoreOnDisk, AStaleOrEmptyLockDoesNotFreezeASave) {
             ASSERT_TRUE(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
         }
         EXPECT_EQ(inChild([&] {
-                      return IniFileStore(path()).write("save1", {{"name", "New"}}) ? 0 : 1;
+                      return IniFileStore(path()).write("save1", {{"name", "New"}}) == StoreOutcome::Done ? 0 : 1;
                   }),
                   "exit 0")
             << c.what;
@@ -142,7 +145,10 @@ TEST_F(StoreOnDisk, AStaleOrEmptyLockDoesNotFreezeASave) {
     putFile(path(), kTwoSlots);
     QLockFile held(lockFile);
     ASSERT_TRUE(held.tryLock(0));
-    EXPECT_EQ(inChild([&] { return IniFileStore(path()).write("save1", {{"name", "New"}}) ? 1 : 0; }), "exit 0");
+    EXPECT_EQ(inChild([&] {
+                  return IniFileStore(path()).write("save1", {{"name", "New"}}) == StoreOutcome::LockHeld ? 0 : 1;
+              }),
+              "exit 0");
     EXPECT_EQ(fileBytes(path()), kTwoSlots);
 }
 
@@ -157,7 +163,7 @@ TEST_F(StoreOnDisk, SavingOneSlotLeavesEveryByteOfTheOtherAsItWas) {
     for (const QByteArray& before : {mine + "\r\n" + other, other + "\r\n" + mine, other}) {
         putFile(path(), before);
         IniFileStore store(path());
-        ASSERT_TRUE(store.write("save1", {{"name", "Вася"}, {"str", "5"}, {"money", "-5"}}));
+        ASSERT_EQ(store.write("save1", {{"name", "Вася"}, {"str", "5"}, {"money", "-5"}}), StoreOutcome::Done);
         const QByteArray after = fileBytes(path());
         EXPECT_EQ(sectionBytes(after, "[save2]"), sectionBytes(before, "[save2]")) << after.toStdString();
         EXPECT_EQ(IniFileStore(path()).read("save1", "name"), "Вася");
@@ -174,7 +180,7 @@ TEST_F(StoreOnDisk, DamagedCopiesStayFewAndNeverBlockASave) {
         const QByteArray damaged = kTwoSlots + damage;
         putFile(path(), damaged);
         IniFileStore store(path());
-        ASSERT_TRUE(store.write("save1", {{"name", "New"}})) << damage.toStdString();
+        ASSERT_EQ(store.write("save1", {{"name", "New"}}), StoreOutcome::Done) << damage.toStdString();
         EXPECT_EQ(fileBytes(path("Varnok.conf.damaged")), damaged);  // the newest original
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), files);
     }
@@ -184,7 +190,7 @@ TEST_F(StoreOnDisk, DamagedCopiesStayFewAndNeverBlockASave) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Varnok.conf.damaged")));
     putFile(path(), kTwoSlots + "third damage\n");
     IniFileStore store(path());
-    ASSERT_TRUE(store.write("save1", {{"name", "Newer"}}));
+    ASSERT_EQ(store.write("save1", {{"name", "Newer"}}), StoreOutcome::Done);
     EXPECT_EQ(IniFileStore(path()).read("save1", "name"), "Newer");
     EXPECT_TRUE(fileBytes(path()).contains("third damage\n"));
 }
@@ -209,7 +215,9 @@ TEST_F(StoreOnDisk, OnlyRegularFilesAreReadOrReplaced) {
         const auto before = fileTypes(store);
         EXPECT_EQ(inChild([&] {
                       IniFileStore opened(store);
-                      return !opened.refresh() && !opened.write("save1", {{"name", "New"}}) ? 0 : 1;
+                      return !opened.refresh() && opened.write("save1", {{"name", "New"}}) == StoreOutcome::Unreadable
+                                 ? 0
+                                 : 1;
                   }),
                   "exit 0")
             << name;
@@ -220,9 +228,66 @@ TEST_F(StoreOnDisk, OnlyRegularFilesAreReadOrReplaced) {
     // A link to a regular file, as dotfile managers make: read and written through.
     IniFileStore linked(path("to-file"));
     EXPECT_EQ(linked.read("save2", "name"), "Other");
-    ASSERT_TRUE(linked.write("save1", {{"name", "New"}}));
+    ASSERT_EQ(linked.write("save1", {{"name", "New"}}), StoreOutcome::Done);
     EXPECT_TRUE(QFileInfo(path("to-file")).isSymLink());
     EXPECT_EQ(IniFileStore(path("target.conf")).read("save1", "name"), "New");
+}
+
+mode_t permissionBits(const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+std::pair<uid_t, gid_t> ownerOf(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) return {0, 0};
+    return {info.st_uid, info.st_gid};
+}
+
+TEST_F(StoreOnDisk, CopiesAndReplacementsTakeTheStoresPermissionBits) {
+    // A damaged file, so that a save makes the copy and then the mended file.
+    for (const mode_t bits : {0600, 0640, 0604, 0664}) {
+        putFile(path(), kTwoSlots + "damage\n");
+        QFile::remove(path("Varnok.conf.damaged"));
+        ASSERT_EQ(::chmod(QFile::encodeName(path()).constData(), bits), 0);
+        IniFileStore store(path());
+        ASSERT_EQ(store.write("save1", {{"name", "New"}}), StoreOutcome::Done);
+        EXPECT_EQ(permissionBits(path()), bits) << std::oct << bits;
+        EXPECT_EQ(permissionBits(path("Varnok.conf.damaged")), bits) << std::oct << bits;
+    }
+}
+
+TEST_F(StoreOnDisk, RunAsRootASaveKeepsTheFilesOwnerAndGroup) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can make a user's file and save over it as another";
+    const uid_t user = 4242;
+    const gid_t group = 4343;
+    putFile(path(), kTwoSlots + "damage\n");
+    ASSERT_EQ(::chown(QFile::encodeName(path()).constData(), user, group), 0);
+    IniFileStore store(path());
+    ASSERT_EQ(store.write("save1", {{"name", "New"}}), StoreOutcome::Done);
+    EXPECT_EQ(ownerOf(path()), std::make_pair(user, group));
+    EXPECT_EQ(ownerOf(path("Varnok.conf.damaged")), std::make_pair(user, group));
+    EXPECT_EQ(IniFileStore(path()).read("save1", "name"), "New");
+}
+
+TEST_F(StoreOnDisk, ASaveRemovesTheNewFilesOfGamesThatAreGoneAndLeavesNoneOfItsOwn) {
+    // The pid of a game that has ended, and of a process that runs (init).
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ASSERT_GT(child, 0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    const QString gone = path(QStringLiteral(".Varnok.conf.%1.tmp").arg(child).toUtf8().constData());
+    const QString running = path(".Varnok.conf.1.tmp");
+    putFile(path(), kTwoSlots);
+    putFile(gone, kTwoSlots);
+    putFile(running, kTwoSlots);
+    putFile(path(".Varnok.conf.x.tmp"), "not the game's");
+
+    ASSERT_EQ(IniFileStore(path()).write("save1", {{"name", "New"}}), StoreOutcome::Done);
+    QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    left.sort();
+    EXPECT_EQ(left, (QStringList{QStringLiteral(".Varnok.conf.1.tmp"), QStringLiteral(".Varnok.conf.x.tmp"),
+                                 QStringLiteral("Varnok.conf")}));
 }
 
 class StoreInTheGame : public StoreFolder {
@@ -246,10 +311,11 @@ TEST_F(StoreInTheGame, ThePanelSeesWhatAnotherRunningGameSaved) {
     EXPECT_EQ(hubText(game, "Command8"), "Old");
 
     // The other game saves while this one runs.
-    EXPECT_EQ(inChild([&] {
-                  return IniFileStore(path()).write("save1", {{"name", "Из другой игры"}}) ? 0 : 1;
-              }),
-              "exit 0");
+    EXPECT_EQ(
+        inChild([&] {
+            return IniFileStore(path()).write("save1", {{"name", "Из другой игры"}}) == StoreOutcome::Done ? 0 : 1;
+        }),
+        "exit 0");
     click(game, "Command7");
     EXPECT_EQ(hubText(game, "Command8"), "Из другой игры");
     click(game, "Command8");
