@@ -121,6 +121,8 @@ IniDocument IniDocument::parse(std::string_view data) {
     std::size_t leadStart = 0;
     ini::Text prefix;
     bool lastInQuotes = false;
+    // Room for a line per line break, so that a file of many lines is not moved as it grows.
+    doc.lines_.reserve(static_cast<std::size_t>(std::count(data.begin(), data.end(), '\n')) + 1);
     for (;;) {
         const Found f = nextLine(data, pos);
         if (f.end <= f.start) break;
@@ -192,11 +194,11 @@ ini::Text IniDocument::fullKey(std::u16string_view section, std::u16string_view 
 }
 
 std::optional<ini::Text> IniDocument::text(const ini::Text& fullKey) const {
-    for (auto it = lines_.rbegin(); it != lines_.rend(); ++it) {
-        if (it->kind == Kind::Entry && it->key == fullKey)
-            return ini::textOfValue(std::string_view(it->content).substr(it->valueAt));
-    }
-    return std::nullopt;
+    // The last line of a key wins.
+    const auto last = std::find_if(lines_.rbegin(), lines_.rend(),
+                                   [&](const Line& line) { return line.kind == Kind::Entry && line.key == fullKey; });
+    if (last == lines_.rend()) return std::nullopt;
+    return ini::textOfValue(std::string_view(last->content).substr(last->valueAt));
 }
 
 IniDocument::Values IniDocument::values() const {
@@ -228,8 +230,13 @@ bool IniDocument::set(const ini::Text& fullKey, std::u16string_view text) {
     closeLastLine();
     const std::size_t slash = fullKey.find(u'/');
     const ini::Text prefix = slash == ini::Text::npos ? ini::Text() : fullKey.substr(0, slash + 1);
-    std::string content =
-        ini::escapedKey(std::u16string_view(fullKey).substr(prefix.size())) + '=' + ini::escapedText(text);
+    Line entry;
+    entry.kind = Kind::Entry;
+    entry.key = fullKey;
+    entry.prefix = prefix;
+    entry.content = ini::escapedKey(std::u16string_view(fullKey).substr(prefix.size())) + '=';
+    entry.valueAt = entry.content.size();
+    entry.content += ini::escapedText(text);
 
     std::size_t last = lines_.size();
     for (std::size_t i = lines_.size(); i-- > 0;) {
@@ -238,11 +245,15 @@ bool IniDocument::set(const ini::Text& fullKey, std::u16string_view text) {
             break;
         }
     }
+    // The lines keep what they are without a parse of the whole text after each edit, so
+    // that a save costs time in proportion to the file's size: the new line is one entry
+    // and ends where it stands.
     if (last < lines_.size()) {
-        lines_[last].content = std::move(content);
-        eraseIf([&](std::size_t i, const Line& line) {
-            return i < last && line.kind == Kind::Entry && line.key == fullKey;
-        });
+        entry.lead = std::move(lines_[last].lead);
+        lines_[last] = std::move(entry);
+        const auto sameKey = [&](const Line& line) { return line.kind == Kind::Entry && line.key == fullKey; };
+        if (std::any_of(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(last), sameKey))
+            eraseIf([&](std::size_t i, const Line& line) { return i < last && sameKey(line); });
     } else {
         std::size_t end = lines_.size();
         for (std::size_t i = lines_.size(); i-- > 0;) {
@@ -258,19 +269,19 @@ bool IniDocument::set(const ini::Text& fullKey, std::u16string_view text) {
             if (!header.lead.empty() && !isLineBreak(header.lead.back())) header.lead += eol_;
             if (!lines_.empty() && lineBreakCount(header.lead) < 2) header.lead += eol_;
             header.content = headerFor(prefix);
+            header.kind = Kind::Header;
+            header.prefix = prefix;
             lines_.push_back(std::move(header));
             end = lines_.size() - 1;
         }
-        insertAfter(end, std::move(content));
+        insertAfter(end, std::move(entry));
     }
-    reparse();
     return true;
 }
 
 void IniDocument::remove(const ini::Text& fullKey) {
     closeLastLine();
     eraseIf([&](std::size_t, const Line& line) { return line.kind == Kind::Entry && line.key == fullKey; });
-    reparse();
 }
 
 void IniDocument::reparse() { *this = parse(bytes()); }
@@ -295,13 +306,11 @@ void IniDocument::closeLastLine() {
     openEnd_ = false;
 }
 
-void IniDocument::insertAfter(std::size_t index, std::string content) {
+void IniDocument::insertAfter(std::size_t index, Line line) {
     // The new line starts after the line break that ends line `index` (a comment on that
     // line stays where it is), and that same break ends it: another kind of break could
     // complete an escaped one at the end of line `index` and join the two.
     std::string& next = index + 1 < lines_.size() ? lines_[index + 1].lead : tail_;
-    Line line;
-    line.content = std::move(content);
     const std::size_t lineBreak = next.find_first_of("\r\n");
     if (lineBreak == kNone) {
         line.lead = next + eol_;

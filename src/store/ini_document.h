@@ -41,7 +41,8 @@ public:
 
     // Writes a key: its last line is replaced where it stands, other lines of it are
     // dropped; a new key goes at the end of its section, a new section at the end of
-    // the file. False when the key names nothing.
+    // the file. False when the key names nothing. What the edited text reads as is for
+    // the caller to check, on a parse of its bytes.
     bool set(const ini::Text& fullKey, std::u16string_view text);
     void remove(const ini::Text& fullKey);
 
@@ -59,7 +60,7 @@ private:
 
     void reparse();
     void closeLastLine();
-    void insertAfter(std::size_t index, std::string content);
+    void insertAfter(std::size_t index, Line line);
     void eraseIf(const std::function<bool(std::size_t, const Line&)>& drop);
 
     std::vector<Line> lines_;

@@ -1,7 +1,6 @@
 #include "store/store_file.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +8,7 @@
 #include <cerrno>
 
 #include "store/new_file.h"
+#include "store/size_limit_signal.h"
 #include "store/store_path.h"
 #include "store/store_text.h"
 
@@ -28,27 +28,6 @@ public:
 
 private:
     int fd_;
-};
-
-// While it lives, a write past the file-size limit fails with EFBIG instead of ending the
-// game with SIGXFSZ, whatever the signal's disposition was.
-class SizeLimitSignalIgnored {
-public:
-    SizeLimitSignalIgnored() {
-        struct sigaction ignore {};
-        ignore.sa_handler = SIG_IGN;
-        sigemptyset(&ignore.sa_mask);
-        restore_ = ::sigaction(SIGXFSZ, &ignore, &before_) == 0;
-    }
-    ~SizeLimitSignalIgnored() {
-        if (restore_) ::sigaction(SIGXFSZ, &before_, nullptr);
-    }
-    SizeLimitSignalIgnored(const SizeLimitSignalIgnored&) = delete;
-    SizeLimitSignalIgnored& operator=(const SizeLimitSignalIgnored&) = delete;
-
-private:
-    struct sigaction before_ {};
-    bool restore_ = false;
 };
 
 bool isAbsence(int error) { return error == ENOENT || error == ENOTDIR; }

@@ -25,8 +25,9 @@ StoreOutcome StoreText::change(const Edit& edit) {
     const std::string bytes = edited.bytes();
     if (bytes.size() > kMaxStoreBytes) return StoreOutcome::TooLarge;
     // Nothing is kept that would not read back as meant.
-    if (IniDocument::parse(bytes).values() != expected) return StoreOutcome::NotWritable;
-    document_ = std::move(edited);
+    IniDocument reread = IniDocument::parse(bytes);
+    if (reread.values() != expected) return StoreOutcome::NotWritable;
+    document_ = std::move(reread);
     return StoreOutcome::Done;
 }
 
