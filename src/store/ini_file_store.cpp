@@ -76,10 +76,7 @@ bool IniFileStore::keepDamagedCopy(const QString& target, const std::string& ori
     // One copy, the newest: an older one was of a file that was mended since. It is as
     // private as the file.
     const QString copy = target + QStringLiteral(".damaged");
-    if (!storefile::isReplaceable(copy) || storefile::replace(copy, original, target) != StoreOutcome::Done)
-        return false;
-    damagedCopy_ = copy;
-    return true;
+    return storefile::isReplaceable(copy) && storefile::replace(copy, original, target) == StoreOutcome::Done;
 }
 
 }  // namespace varnok

@@ -22,10 +22,6 @@ public:
     StoreOutcome remove(std::string_view section, std::string_view key) override;
     bool refresh() override;
 
-    // Where the last store file that was damaged was kept before a write replaced it;
-    // empty when there was none.
-    QString damagedCopy() const { return damagedCopy_; }
-
 private:
     // Applies `edit` to the file's text as it is now and writes the result when the edit
     // lands.
@@ -35,7 +31,6 @@ private:
 
     QString file_;
     StoreText seen_;  // the file as last read or written
-    QString damagedCopy_;
 };
 
 }  // namespace varnok

@@ -84,8 +84,7 @@ TEST_F(IniFileStoreTest, ADamagedFileIsReadAsFarAsItGoesAndKeptBeforeAWrite) {
     EXPECT_EQ(store.read("save1", "str"), "5");
 
     ASSERT_EQ(store.write("save1", {{"money", "10"}}), StoreOutcome::Done);
-    ASSERT_FALSE(store.damagedCopy().isEmpty());
-    QFile copy(store.damagedCopy());
+    QFile copy(path() + QStringLiteral(".damaged"));
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(copy.readAll(), damaged);
 

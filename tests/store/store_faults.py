@@ -12,8 +12,9 @@ what it left on disk:
   two-links      two games saving at once through two symbolic links to one file lose
                  no save that they told as done
   kill-at-rename games killed at the instant their new file would replace the old one
-                 leave nothing beside it once the next save is made
-usage: store_faults.py DRIVER CASE [--shim KILL_AT_RENAME_LIBRARY]
+                 leave nothing beside it once the next save is made; with a second
+                 library, on a file system without unnamed files too
+usage: store_faults.py DRIVER CASE [--shim KILL_AT_RENAME_LIBRARY [NO_UNNAMED_FILES_LIBRARY]]
 """
 import json
 import os
@@ -151,11 +152,11 @@ def two_links(driver, folder):
             expect(held == f"{slot}-{saves}", f"round {n}: slot {slot} holds {held}, its last save told as done lost")
 
 
-def kill_at_rename(driver, folder, shim):
+def kill_at_rename(driver, folder, *shims):
     kills = 10
     store = os.path.join(folder, "Varnok.conf")
     put(store, TWO_SLOTS)
-    killing = dict(os.environ, LD_PRELOAD=shim, ASAN_OPTIONS="verify_asan_link_order=0")
+    killing = dict(os.environ, LD_PRELOAD=":".join(shims), ASAN_OPTIONS="verify_asan_link_order=0")
     for n in range(kills):
         _, status = run(driver, store, f"set plname Убит-{n}\n" + SAVE_SLOT_1, env=killing)
         expect(status == -signal.SIGKILL, f"kill {n}: the driver ended with status {status}, not at the rename")
@@ -171,11 +172,11 @@ CASES = {"too-large": too_large, "lock-not-file": lock_not_file, "size-limit": s
 
 
 def main(argv):
-    if len(argv) not in (3, 5) or argv[2] not in CASES or (len(argv) == 5 and argv[3] != "--shim"):
+    if len(argv) not in (3, 5, 6) or argv[2] not in CASES or (len(argv) > 3 and argv[3] != "--shim"):
         print(__doc__, file=sys.stderr)
         return 2
     driver, case = os.path.abspath(argv[1]), argv[2]
-    extra = [os.path.abspath(argv[4])] if len(argv) == 5 else []
+    extra = [os.path.abspath(shim) for shim in argv[4:]]
     if case == "kill-at-rename" and not extra:
         print("kill-at-rename needs --shim", file=sys.stderr)
         return 2

@@ -81,7 +81,7 @@ TEST_F(StoreOnDisk, ARepairThatCannotFinishLeavesTheDamagedFileWhole) {
 
     IniFileStore store(path());
     ASSERT_EQ(store.write("save1", {{"money", "10"}}), StoreOutcome::Done);
-    EXPECT_EQ(fileBytes(store.damagedCopy()), damaged);
+    EXPECT_EQ(fileBytes(path("Varnok.conf.damaged")), damaged);
     EXPECT_EQ(fileBytes(path()).toStdString(),
               "; " + std::string(200, '-') + "\n[save1]\nname=Bob\nmoney=10\n[save2]\nname=Al\n");
 }
@@ -302,6 +302,33 @@ protected:
         ASSERT_TRUE(done.ok) << done.error;
     }
 };
+
+TEST_F(StoreInTheGame, AFailedSaveNamesItsCauseAndKeepsThePanelOpen) {
+    struct Case {
+        StoreOutcome cause;
+        const char* why;
+    };
+    const Case cases[] = {
+        {StoreOutcome::NotWritable, "файл сохранений недоступен для записи"},
+        {StoreOutcome::NoSpace, "на диске нет места или превышен предельный размер файла"},
+        {StoreOutcome::LockHeld, "файл сохранений сейчас записывает другая запущенная игра"},
+        {StoreOutcome::Unreadable, "файл сохранений не читается, и игра его не тронет"},
+        {StoreOutcome::TooLarge, "файл сохранений стал бы больше, чем игра может прочитать (1 МиБ)"},
+    };
+    for (const Case& c : cases) {
+        MemoryStore store;
+        store.refuseWrites(true, c.cause);
+        Game game(Services{random, messages, store, programEnd});
+        messages.shown.clear();
+        click(game, "Command6");
+        click(game, "Command8");
+        ASSERT_EQ(messages.shown.size(), 1u) << c.why;
+        EXPECT_EQ(messages.shown[0], std::string("Не удалось сохранить игру: ") + c.why +
+                                         ". Ваш боец остаётся в игре, но в слот он не записан.");
+        EXPECT_TRUE(game.findForm("menu")->control("Frame2").visible) << c.why;
+        EXPECT_FALSE(store.read("save1", "name")) << c.why;
+    }
+}
 
 TEST_F(StoreInTheGame, ThePanelSeesWhatAnotherRunningGameSaved) {
     putFile(path(), kTwoSlots);
