@@ -8,8 +8,22 @@ namespace varnok {
 
 const SheetFieldInfo& fieldInfo(SheetField field) { return kSheetFields[static_cast<std::size_t>(field)]; }
 
+std::string_view SheetBinding::operator[](SheetField field) const {
+    switch (field) {
+    case SheetField::Name: return name;
+    case SheetField::Str: return str;
+    case SheetField::Hea1: return hea1;
+    case SheetField::Hea2: return hea2;
+    case SheetField::Heals: return heals;
+    case SheetField::Exp: return exp;
+    case SheetField::Kill: return kill;
+    case SheetField::Money: return money;
+    }
+    return {};
+}
+
 std::string_view CharacterSheet::control(SheetField field) const {
-    const std::string_view name = binding_[static_cast<std::size_t>(field)];
+    const std::string_view name = binding_[field];
     if (name.empty()) {
         throw std::logic_error(form_.name() + " does not show the field " + std::string(fieldInfo(field).key));
     }

@@ -17,9 +17,16 @@ struct Rgb {
     bool operator==(const Rgb&) const = default;
 };
 
-// A face as the designer named it; front ends map it to a face they can draw.
+// The faces the designs name besides the window's default one. Every front end maps
+// each to a face it can draw, in a switch without a default, so a new one is not
+// silently drawn in some other face.
+enum class Face {
+    ComicSans,  // "Comic Sans MS"
+    SansSerif,  // the sans-serif dialog face, "MS Sans Serif"
+};
+
 struct FontSpec {
-    std::string face;
+    Face face = Face::SansSerif;
     double points = 8.25;
     bool bold = false;
     bool operator==(const FontSpec&) const = default;

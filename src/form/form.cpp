@@ -1,7 +1,6 @@
 #include "form/form.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <set>
 #include <stdexcept>
 #include <utility>
@@ -45,6 +44,9 @@ void validate(const std::string& form, const std::vector<Control>& controls, con
         }
         if (c.kind == ControlKind::Frame) frames.insert(c.name);
         if (c.maxLength < 0) fault(form, c.name + " has a negative typing limit");
+        if (c.font && c.font->face != Face::ComicSans && c.font->face != Face::SansSerif) {
+            fault(form, c.name + " names a face no front end draws");
+        }
     }
     // A spoken name may read any control of the form, before or after it.
     for (const Control& c : controls) {
@@ -68,16 +70,6 @@ void validate(const std::string& form, const std::vector<Control>& controls, con
     }
 }
 
-// FNV-1a: names are short, and every byte counts.
-std::size_t nameHash(std::string_view name) {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (const char c : name) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 1099511628211ull;
-    }
-    return static_cast<std::size_t>(hash);
-}
-
 }  // namespace
 
 Form::Form(FormDesign design)
@@ -86,14 +78,8 @@ Form::Form(FormDesign design)
       controls_(std::move(design.controls)),
       tabOrder_(std::move(design.tabOrder)) {
     validate(name_, controls_, tabOrder_);
-    std::size_t capacity = 8;
-    while (capacity < 2 * controls_.size()) capacity *= 2;
-    slots_.assign(capacity, -1);
-    for (std::size_t i = 0; i < controls_.size(); ++i) {
-        std::size_t slot = nameHash(controls_[i].name) & (capacity - 1);
-        while (slots_[slot] >= 0) slot = (slot + 1) & (capacity - 1);
-        slots_[slot] = static_cast<int>(i);
-    }
+    byName_.reserve(controls_.size());
+    for (std::size_t i = 0; i < controls_.size(); ++i) byName_.emplace(controls_[i].name, Named{i, {}});
     if (tabOrder_.empty()) {
         for (const Control& c : controls_) {
             if (takesFocus(c.kind)) tabOrder_.push_back(c.name);
@@ -102,12 +88,8 @@ Form::Form(FormDesign design)
 }
 
 const Control* Form::find(std::string_view name) const {
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t slot = nameHash(name) & mask; slots_[slot] >= 0; slot = (slot + 1) & mask) {
-        const Control& c = controls_[static_cast<std::size_t>(slots_[slot])];
-        if (c.name == name) return &c;
-    }
-    return nullptr;
+    const auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : &controls_[it->second.index];
 }
 
 const Control& Form::control(std::string_view name) const {
@@ -127,19 +109,22 @@ bool Form::reachable(std::string_view name) const {
 }
 
 void Form::onClick(std::string_view name, std::function<void()> handler) {
-    const Control* c = find(name);
-    if (c == nullptr || c->kind != ControlKind::Button) {
+    const auto it = byName_.find(name);
+    if (it == byName_.end() || controls_[it->second.index].kind != ControlKind::Button) {
         fault(name_, "a Click is bound to " + std::string(name) + ", which is not a button of it");
     }
-    clicks_[std::string(name)] = std::move(handler);
+    it->second.click = std::move(handler);
 }
 
-bool Form::hasClick(std::string_view name) const { return clicks_.find(name) != clicks_.end(); }
+bool Form::hasClick(std::string_view name) const {
+    const auto it = byName_.find(name);
+    return it != byName_.end() && it->second.click;
+}
 
 void Form::click(std::string_view name) {
-    auto it = clicks_.find(name);
-    if (it == clicks_.end()) return;
-    it->second();
+    const auto it = byName_.find(name);
+    if (it == byName_.end() || !it->second.click) return;
+    it->second.click();
 }
 
 void Form::select(std::string_view name) {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "form/form_design.h"
@@ -63,12 +63,19 @@ public:
 private:
     std::string name_;
     std::string caption_;
-    std::vector<Control> controls_;
-    // Each control's place in controls_, by the hash of its name, open addressing:
-    // rules look controls up all the time. -1 marks an empty slot.
-    std::vector<int> slots_;
+    std::vector<Control> controls_;  // in design order
     std::vector<std::string> tabOrder_;
-    std::map<std::string, std::function<void()>, std::less<>> clicks_;
+
+    // Rules look controls up by name all the time, with the views they hold.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    struct Named {
+        std::size_t index;            // in controls_
+        std::function<void()> click;  // empty until a handler is bound
+    };
+    std::unordered_map<std::string, Named, NameHash, std::equal_to<>> byName_;
 };
 
 }  // namespace varnok

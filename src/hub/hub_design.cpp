@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "character/character_sheet.h"
 #include "form/screen_names.h"
 #include "form/version.h"
 
@@ -16,7 +17,7 @@ FormDesign design() {
             label("Label1", "Varnok: Iron Pact", {480, 480, 4575, 495}).withFont(comicSans(14.25)),
             button(kAboutButton, "Об игре", {5760, 120, 975, 375}),
             label("Label2", "Твоё имя:", {600, 1220, 855, 255}),
-            textBox("plname", "Fighter", {1560, 1200, 1935, 285}).limitedTo(20).spoken("{Label2}"),
+            textBox(kHubSheet.name, "Fighter", {1560, 1200, 1935, 285}).limitedTo(20).spoken("{Label2}"),
             label("Label3", "Сила:", {600, 1680, 495, 255}),
             label("str", "3", {2040, 1680, 615, 255}).spoken("{Label3}: {}"),
             button(kStrengthPlus, "+", {3120, 1680, 375, 255}).spoken("Повысить: {Label3}"),
@@ -48,8 +49,8 @@ FormDesign design() {
                 .in("Frame1"),
             button(kExitButton, "Выход", {1080, 5160, 1095, 375}),
         },
-        {"plname", "Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7", "Command8",
-         "Command9", "Command10", "Command11", "Command12"},
+        tabOrder({kHubSheet.name, kStrengthPlus, kStaminaPlus, kExitButton, kBarButton, kCentreButton, kSaveButton,
+                  kLoadButton, kSlotButtons[0], kSlotButtons[1], kAboutButton, kArenaButton, kClubButton}),
     };
 }
 

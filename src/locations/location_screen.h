@@ -28,7 +28,14 @@ inline constexpr std::string_view kExplanation = "Label1";
 
 // The panel shows the sheet: the name as the caption of Frame1, every other field in
 // the label named after it.
-inline constexpr SheetBinding kPanelSheet = {kPanel, "str", "hea1", "hea2", "heals", "exp", "kill", "money"};
+inline constexpr SheetBinding kPanelSheet = {.name = kPanel,
+                                             .str = "str",
+                                             .hea1 = "hea1",
+                                             .hea2 = "hea2",
+                                             .heals = "heals",
+                                             .exp = "exp",
+                                             .kill = "kill",
+                                             .money = "money"};
 
 // The text under the stat panel that the Bar and the Club share.
 inline constexpr const char* kFightFeesExplained =

@@ -39,6 +39,8 @@ TEST(FormDesignCheck, FaultsAreToldByName) {
         {"the Tab order names Command2, which it has not", {"Probe", "", {button("Command1", "", at)}, {"Command2"}}},
         {"the Tab order names Label1, which takes no focus", {"Probe", "", {label("Label1", "", at)}, {"Label1"}}},
         {"a control has no name", {"Probe", "", {label("", "", at)}, {}}},
+        {"Label1 names a face no front end draws",
+         {"Probe", "", {label("Label1", "", at).withFont({static_cast<Face>(7), 8.25, false})}, {}}},
         {"Label1 is spoken with Label9, which it has not",
          {"Probe", "", {label("Label1", "", at).spoken("{Label9}: {}")}, {}}},
         {"Label1 is spoken with a \"{\" left open", {"Probe", "", {label("Label1", "", at).spoken("{Label2: {}")}, {}}},
