@@ -46,15 +46,21 @@ struct SheetBinding {
     std::string_view operator[](SheetField field) const;
 };
 
+// A screen that shows every field in a control named after its key, the name in the
+// control given.
+constexpr SheetBinding namedAfterFields(std::string_view nameControl) {
+    return {.name = nameControl,
+            .str = "str",
+            .hea1 = "hea1",
+            .hea2 = "hea2",
+            .heals = "heals",
+            .exp = "exp",
+            .kill = "kill",
+            .money = "money"};
+}
+
 // The hub's controls, named after the fields but for the name box.
-inline constexpr SheetBinding kHubSheet = {.name = "plname",
-                                           .str = "str",
-                                           .hea1 = "hea1",
-                                           .hea2 = "hea2",
-                                           .heals = "heals",
-                                           .exp = "exp",
-                                           .kill = "kill",
-                                           .money = "money"};
+inline constexpr SheetBinding kHubSheet = namedAfterFields("plname");
 
 // The player's record as a screen shows it. It has no storage of its own: its fields
 // are the texts of the screen's controls, so what the screen shows is the value itself.

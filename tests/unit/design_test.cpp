@@ -7,6 +7,8 @@
 #include "form/form_design.h"
 #include "form/screen_names.h"
 #include "game_fixture.h"
+#include "locations/location_design.h"
+#include "opponents/roster.h"
 
 namespace varnok::testing {
 namespace {
@@ -23,6 +25,19 @@ TEST_F(DesignTest, EveryScreenIsBuiltUnderItsOwnName) {
         if (name != screens::kHub) game.screens().close(name);
     }
     EXPECT_NO_THROW(game.screens().checkDesigns());
+}
+
+// Each challenger's name is written once, in the roster; the buttons take it from there.
+TEST_F(DesignTest, EveryChallengeButtonIsCaptionedWithItsRosterEntrysName) {
+    for (const OpponentEntry& entry : roster()) {
+        Screen& venue = game.screens().show(entry.location);
+        const Control& challenger = venue.form().control(entry.button);
+        EXPECT_EQ(challenger.kind, ControlKind::Button) << entry.location << " " << entry.button;
+        EXPECT_EQ(challenger.text, entry.enname) << entry.location << " " << entry.button;
+        game.screens().close(entry.location);
+    }
+    EXPECT_THROW(location::challengeButton(screens::kBar, "Command3", {0, 0, 10, 10}), DesignError);
+    EXPECT_THROW(location::challengeButton(screens::kCentre, "Command2", {0, 0, 10, 10}), DesignError);
 }
 
 TEST(FormDesignCheck, FaultsAreToldByName) {
