@@ -77,7 +77,7 @@ struct Control {
         return *this;
     }
     Control& withFont(FontSpec spec) {
-        font = std::move(spec);
+        font = spec;
         return *this;
     }
     Control& limitedTo(int characters) {
