@@ -1,5 +1,6 @@
 #include "character/character_sheet.h"
 
+#include <iterator>
 #include <stdexcept>
 
 #include "character/form_numbers.h"
@@ -9,17 +10,13 @@ namespace varnok {
 const SheetFieldInfo& fieldInfo(SheetField field) { return kSheetFields[static_cast<std::size_t>(field)]; }
 
 std::string_view SheetBinding::operator[](SheetField field) const {
-    switch (field) {
-    case SheetField::Name: return name;
-    case SheetField::Str: return str;
-    case SheetField::Hea1: return hea1;
-    case SheetField::Hea2: return hea2;
-    case SheetField::Heals: return heals;
-    case SheetField::Exp: return exp;
-    case SheetField::Kill: return kill;
-    case SheetField::Money: return money;
-    }
-    return {};
+    // In the order of SheetField.
+    static constexpr std::string_view SheetBinding::*kMembers[] = {
+        &SheetBinding::name,  &SheetBinding::str, &SheetBinding::hea1, &SheetBinding::hea2,
+        &SheetBinding::heals, &SheetBinding::exp, &SheetBinding::kill, &SheetBinding::money,
+    };
+    static_assert(std::size(kMembers) == kSheetFields.size());
+    return this->*kMembers[static_cast<std::size_t>(field)];
 }
 
 std::string_view CharacterSheet::control(SheetField field) const {

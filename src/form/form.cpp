@@ -51,9 +51,9 @@ void validate(const std::string& form, const std::vector<Control>& controls, con
     // A spoken name may read any control of the form, before or after it.
     for (const Control& c : controls) {
         try {
-            for (std::string_view named : controlsNamedIn(c.spokenTemplate)) {
-                if (!seen.contains(named)) {
-                    fault(form, c.name + " is spoken with " + std::string(named) + ", which it has not");
+            for (const SpokenPiece& piece : spokenPieces(c.spokenTemplate)) {
+                if (piece.slot && !piece.text.empty() && !seen.contains(piece.text)) {
+                    fault(form, c.name + " is spoken with " + std::string(piece.text) + ", which it has not");
                 }
             }
         } catch (const std::invalid_argument& malformed) {

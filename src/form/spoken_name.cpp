@@ -19,47 +19,36 @@ std::string_view withoutColon(std::string_view text) {
     return text;
 }
 
-// Walks the template: literal runs go to `literal`, each "{...}" to `slot` with the
-// name inside the braces (empty for the control's own text).
-template <typename Literal, typename Slot>
-void walk(std::string_view pattern, Literal literal, Slot slot) {
+}  // namespace
+
+std::vector<SpokenPiece> spokenPieces(std::string_view pattern) {
+    std::vector<SpokenPiece> pieces;
     while (!pattern.empty()) {
         const std::size_t open = pattern.find_first_of("{}");
         if (open == std::string_view::npos) {
-            literal(pattern);
-            return;
+            pieces.push_back({pattern});
+            break;
         }
         if (pattern[open] == '}') throw std::invalid_argument("a \"}\" without its \"{\"");
         const std::size_t close = pattern.find_first_of("{}", open + 1);
-        if (close == std::string_view::npos || pattern[close] != '}') {
-            throw std::invalid_argument("a \"{\" left open");
-        }
-        literal(pattern.substr(0, open));
-        slot(pattern.substr(open + 1, close - open - 1));
+        if (close == std::string_view::npos || pattern[close] != '}') throw std::invalid_argument("a \"{\" left open");
+        if (open > 0) pieces.push_back({pattern.substr(0, open)});
+        pieces.push_back({pattern.substr(open + 1, close - open - 1), true});
         pattern.remove_prefix(close + 1);
     }
-}
-
-}  // namespace
-
-std::vector<std::string_view> controlsNamedIn(std::string_view pattern) {
-    std::vector<std::string_view> names;
-    walk(
-        pattern, [](std::string_view) {},
-        [&](std::string_view name) {
-            if (!name.empty()) names.push_back(name);
-        });
-    return names;
+    return pieces;
 }
 
 std::string spokenName(const Form& form, const Control& control) {
     if (control.spokenTemplate.empty()) return control.text;
     std::string spoken;
-    walk(
-        control.spokenTemplate, [&](std::string_view text) { spoken += text; },
-        [&](std::string_view name) {
-            spoken += name.empty() ? std::string_view(control.text) : withoutColon(form.text(name));
-        });
+    for (const SpokenPiece& piece : spokenPieces(control.spokenTemplate)) {
+        if (!piece.slot) {
+            spoken += piece.text;
+        } else {
+            spoken += piece.text.empty() ? std::string_view(control.text) : withoutColon(form.text(piece.text));
+        }
+    }
     std::string_view result = trimmed(spoken);
     if (trimmed(control.text).empty()) result = trimmed(withoutColon(result));
     return std::string(result);

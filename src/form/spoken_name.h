@@ -8,9 +8,16 @@
 
 namespace varnok {
 
-// The controls a spoken template names, in order, "{}" left out. Throws
-// std::invalid_argument for a brace left open or a "}" without its "{".
-std::vector<std::string_view> controlsNamedIn(std::string_view pattern);
+// A piece of a spoken template: literal text, or a slot naming a control whose text
+// goes there (an empty name for the control's own text).
+struct SpokenPiece {
+    std::string_view text;
+    bool slot = false;
+};
+
+// The pieces of a template, in order. Throws std::invalid_argument for a brace left
+// open or a "}" without its "{".
+std::vector<SpokenPiece> spokenPieces(std::string_view pattern);
 
 // What a screen reader says of the control now: its template filled in from the form,
 // trimmed, a trailing ":" dropped while the control shows no text of its own (a slot

@@ -34,8 +34,7 @@ Control challengeButton(std::string_view locationName, std::string_view buttonNa
             return button(buttonName, entry.enname, at);
         }
     }
-    throw DesignError("design of " + std::string(locationName) + ": the roster has no opponent for " +
-                      std::string(buttonName));
+    throw DesignError("the roster has no opponent for " + std::string(buttonName));
 }
 
 }  // namespace varnok::location
