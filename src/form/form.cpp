@@ -1,6 +1,7 @@
 #include "form/form.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 #include <stdexcept>
 #include <utility>
@@ -51,7 +52,8 @@ void validate(const std::string& form, const std::vector<Control>& controls, con
     // A spoken name may read any control of the form, before or after it.
     for (const Control& c : controls) {
         try {
-            for (const SpokenPiece& piece : spokenPieces(c.spokenTemplate)) {
+            std::string_view rest = c.spokenTemplate;
+            for (SpokenPiece piece; takeSpokenPiece(rest, piece);) {
                 if (piece.slot && !piece.text.empty() && !seen.contains(piece.text)) {
                     fault(form, c.name + " is spoken with " + std::string(piece.text) + ", which it has not");
                 }
@@ -70,13 +72,27 @@ void validate(const std::string& form, const std::vector<Control>& controls, con
     }
 }
 
+// Room for one control's node in the map and its share of the buckets.
+constexpr std::size_t kNodeBytes = 128;
+
 }  // namespace
+
+// FNV-1a: names are short, and a screen looks its names up on every rule.
+std::size_t Form::NameHash::operator()(std::string_view name) const {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : name) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    return static_cast<std::size_t>(hash);
+}
 
 Form::Form(FormDesign design)
     : name_(std::move(design.name)),
       caption_(std::move(design.caption)),
       controls_(std::move(design.controls)),
-      tabOrder_(std::move(design.tabOrder)) {
+      tabOrder_(std::move(design.tabOrder)),
+      nodes_(std::max<std::size_t>(controls_.size(), 1) * kNodeBytes) {
     validate(name_, controls_, tabOrder_);
     byName_.reserve(controls_.size());
     for (std::size_t i = 0; i < controls_.size(); ++i) byName_.emplace(controls_[i].name, Named{i, {}});

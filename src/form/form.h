@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory_resource>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -69,13 +70,16 @@ private:
     // Rules look controls up by name all the time, with the views they hold.
     struct NameHash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+        std::size_t operator()(std::string_view name) const;
     };
     struct Named {
         std::size_t index;            // in controls_
         std::function<void()> click;  // empty until a handler is bound
     };
-    std::unordered_map<std::string, Named, NameHash, std::equal_to<>> byName_;
+    // A screen is built each time it is shown: its map's nodes come from one block,
+    // given back whole when it closes.
+    std::pmr::monotonic_buffer_resource nodes_;
+    std::pmr::unordered_map<std::string, Named, NameHash, std::equal_to<>> byName_{&nodes_};
 };
 
 }  // namespace varnok

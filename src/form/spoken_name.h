@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "form/form.h"
 
@@ -15,9 +14,9 @@ struct SpokenPiece {
     bool slot = false;
 };
 
-// The pieces of a template, in order. Throws std::invalid_argument for a brace left
-// open or a "}" without its "{".
-std::vector<SpokenPiece> spokenPieces(std::string_view pattern);
+// Takes the next piece off the front of the template; false once none is left.
+// Throws std::invalid_argument for a brace left open or a "}" without its "{".
+bool takeSpokenPiece(std::string_view& pattern, SpokenPiece& piece);
 
 // What a screen reader says of the control now: its template filled in from the form,
 // trimmed, a trailing ":" dropped while the control shows no text of its own (a slot
