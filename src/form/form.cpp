@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <set>
 #include <stdexcept>
 #include <utility>
 
@@ -33,45 +32,6 @@ namespace {
     throw DesignError("design of " + form + ": " + what);
 }
 
-void validate(const std::string& form, const std::vector<Control>& controls, const std::vector<std::string>& tabOrder) {
-    if (form.empty()) fault("a screen", "it has no name");
-    std::set<std::string, std::less<>> seen;
-    std::set<std::string, std::less<>> frames;
-    for (const Control& c : controls) {
-        if (c.name.empty()) fault(form, "a control has no name");
-        if (!seen.insert(c.name).second) fault(form, "two controls are named " + c.name);
-        if (!c.container.empty() && !frames.contains(c.container)) {
-            fault(form, c.name + " lies in " + c.container + ", which is not a frame listed before it");
-        }
-        if (c.kind == ControlKind::Frame) frames.insert(c.name);
-        if (c.maxLength < 0) fault(form, c.name + " has a negative typing limit");
-        if (c.font && c.font->face != Face::ComicSans && c.font->face != Face::SansSerif) {
-            fault(form, c.name + " names a face no front end draws");
-        }
-    }
-    // A spoken name may read any control of the form, before or after it.
-    for (const Control& c : controls) {
-        try {
-            std::string_view rest = c.spokenTemplate;
-            for (SpokenPiece piece; takeSpokenPiece(rest, piece);) {
-                if (piece.slot && !piece.text.empty() && !seen.contains(piece.text)) {
-                    fault(form, c.name + " is spoken with " + std::string(piece.text) + ", which it has not");
-                }
-            }
-        } catch (const std::invalid_argument& malformed) {
-            fault(form, c.name + " is spoken with " + malformed.what());
-        }
-    }
-    std::set<std::string, std::less<>> ordered;
-    for (const std::string& name : tabOrder) {
-        const auto it =
-            std::find_if(controls.begin(), controls.end(), [&](const Control& c) { return c.name == name; });
-        if (it == controls.end()) fault(form, "the Tab order names " + name + ", which it has not");
-        if (!takesFocus(it->kind)) fault(form, "the Tab order names " + name + ", which takes no focus");
-        if (!ordered.insert(name).second) fault(form, "the Tab order names " + name + " twice");
-    }
-}
-
 // Room for one control's node in the map and its share of the buckets.
 constexpr std::size_t kNodeBytes = 128;
 
@@ -93,13 +53,57 @@ Form::Form(FormDesign design)
       controls_(std::move(design.controls)),
       tabOrder_(std::move(design.tabOrder)),
       nodes_(std::max<std::size_t>(controls_.size(), 1) * kNodeBytes) {
-    validate(name_, controls_, tabOrder_);
+    if (name_.empty()) fault("a screen", "it has no name");
     byName_.reserve(controls_.size());
-    for (std::size_t i = 0; i < controls_.size(); ++i) byName_.emplace(controls_[i].name, Named{i, {}});
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        const Control& c = controls_[i];
+        if (c.name.empty()) fault(name_, "a control has no name");
+        if (!byName_.emplace(c.name, Named{i, {}}).second) fault(name_, "two controls are named " + c.name);
+        // Only the controls listed before this one are in the map yet.
+        const Control* holder = c.container.empty() ? nullptr : find(c.container);
+        if (!c.container.empty() && (holder == nullptr || holder->kind != ControlKind::Frame)) {
+            fault(name_, c.name + " lies in " + c.container + ", which is not a frame listed before it");
+        }
+        if (c.maxLength < 0) fault(name_, c.name + " has a negative typing limit");
+        if (c.font && c.font->face != Face::ComicSans && c.font->face != Face::SansSerif) {
+            fault(name_, c.name + " names a face no front end draws");
+        }
+    }
+    checkSpokenNames();
+    checkTabOrder();
     if (tabOrder_.empty()) {
         for (const Control& c : controls_) {
             if (takesFocus(c.kind)) tabOrder_.push_back(c.name);
         }
+    }
+}
+
+// A spoken name may read any control of the form, before or after it.
+void Form::checkSpokenNames() const {
+    for (const Control& c : controls_) {
+        try {
+            std::string_view rest = c.spokenTemplate;
+            for (SpokenPiece piece; takeSpokenPiece(rest, piece);) {
+                if (piece.slot && !piece.text.empty() && find(piece.text) == nullptr) {
+                    fault(name_, c.name + " is spoken with " + std::string(piece.text) + ", which it has not");
+                }
+            }
+        } catch (const std::invalid_argument& malformed) {
+            fault(name_, c.name + " is spoken with " + malformed.what());
+        }
+    }
+}
+
+void Form::checkTabOrder() const {
+    std::vector<bool> ordered(controls_.size());
+    for (const std::string& name : tabOrder_) {
+        const auto it = byName_.find(name);
+        if (it == byName_.end()) fault(name_, "the Tab order names " + name + ", which it has not");
+        if (!takesFocus(controls_[it->second.index].kind)) {
+            fault(name_, "the Tab order names " + name + ", which takes no focus");
+        }
+        if (ordered[it->second.index]) fault(name_, "the Tab order names " + name + " twice");
+        ordered[it->second.index] = true;
     }
 }
 

@@ -62,6 +62,10 @@ public:
     const std::string& type(std::string_view name, std::string_view typed);
 
 private:
+    // Throw DesignError for a fault of the design.
+    void checkSpokenNames() const;
+    void checkTabOrder() const;
+
     std::string name_;
     std::string caption_;
     std::vector<Control> controls_;  // in design order
