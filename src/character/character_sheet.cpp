@@ -1,5 +1,6 @@
 #include "character/character_sheet.h"
 
+#include <iterator>
 #include <stdexcept>
 
 #include "character/form_numbers.h"
@@ -8,8 +9,18 @@ namespace varnok {
 
 const SheetFieldInfo& fieldInfo(SheetField field) { return kSheetFields[static_cast<std::size_t>(field)]; }
 
+std::string_view SheetBinding::operator[](SheetField field) const {
+    // In the order of SheetField.
+    static constexpr std::string_view SheetBinding::*kMembers[] = {
+        &SheetBinding::name,  &SheetBinding::str, &SheetBinding::hea1, &SheetBinding::hea2,
+        &SheetBinding::heals, &SheetBinding::exp, &SheetBinding::kill, &SheetBinding::money,
+    };
+    static_assert(std::size(kMembers) == kSheetFields.size());
+    return this->*kMembers[static_cast<std::size_t>(field)];
+}
+
 std::string_view CharacterSheet::control(SheetField field) const {
-    const std::string_view name = binding_[static_cast<std::size_t>(field)];
+    const std::string_view name = binding_[field];
     if (name.empty()) {
         throw std::logic_error(form_.name() + " does not show the field " + std::string(fieldInfo(field).key));
     }

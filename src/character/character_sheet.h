@@ -31,12 +31,36 @@ inline constexpr std::array<SheetFieldInfo, 8> kSheetFields = {{
 
 const SheetFieldInfo& fieldInfo(SheetField field);
 
-// Which control of a screen shows each field, in the order of SheetField; empty for a
-// field the screen does not show.
-using SheetBinding = std::array<std::string_view, kSheetFields.size()>;
+// Which control of a screen shows each field; empty for a field the screen does not
+// show.
+struct SheetBinding {
+    std::string_view name = {};
+    std::string_view str = {};
+    std::string_view hea1 = {};
+    std::string_view hea2 = {};
+    std::string_view heals = {};
+    std::string_view exp = {};
+    std::string_view kill = {};
+    std::string_view money = {};
+
+    std::string_view operator[](SheetField field) const;
+};
+
+// A screen that shows every field in a control named after its key, the name in the
+// control given.
+constexpr SheetBinding namedAfterFields(std::string_view nameControl) {
+    return {.name = nameControl,
+            .str = "str",
+            .hea1 = "hea1",
+            .hea2 = "hea2",
+            .heals = "heals",
+            .exp = "exp",
+            .kill = "kill",
+            .money = "money"};
+}
 
 // The hub's controls, named after the fields but for the name box.
-inline constexpr SheetBinding kHubSheet = {"plname", "str", "hea1", "hea2", "heals", "exp", "kill", "money"};
+inline constexpr SheetBinding kHubSheet = namedAfterFields("plname");
 
 // The player's record as a screen shows it. It has no storage of its own: its fields
 // are the texts of the screen's controls, so what the screen shows is the value itself.

@@ -39,8 +39,8 @@ inline constexpr std::string_view kEnemyStory = "enstory";
 inline constexpr std::string_view kEnemyNarrated = "en";
 
 // The player's side of the fight as a view of the sheet: what the load copies.
-inline constexpr SheetBinding kPlayerSheet = {kPlayerName, kPlayerStrength, "", kPlayerMaxHealth, kPlayerHealth, "", "",
-                                              ""};
+inline constexpr SheetBinding kPlayerSheet = {
+    .name = kPlayerName, .str = kPlayerStrength, .hea2 = kPlayerMaxHealth, .heals = kPlayerHealth};
 
 // The fight screen "Схватка" as designed.
 FormDesign design();

@@ -121,16 +121,20 @@ std::optional<std::string> pick(const std::array<Template, N>& table, int first,
 
 }  // namespace
 
-std::optional<std::string> playerStory(double plind, const Names& names) { return pick(kPlayerBox, 1, plind, names); }
+std::optional<std::string> playerStory(double plind, const Names& names) {
+    return pick(kPlayerBox, kFirstStory, plind, names);
+}
 
-std::optional<std::string> enemyStory(double enind, const Names& names) { return pick(kEnemyBox, 1, enind, names); }
+std::optional<std::string> enemyStory(double enind, const Names& names) {
+    return pick(kEnemyBox, kFirstStory, enind, names);
+}
 
 std::optional<std::string> playerDeathLine(double plind, const Names& names) {
-    return pick(kPlayerDeath, 26, plind, names);
+    return pick(kPlayerDeath, kFirstDeathLine, plind, names);
 }
 
 std::optional<std::string> enemyDeathLine(double enind, const Names& names) {
-    return pick(kEnemyDeath, 26, enind, names);
+    return pick(kEnemyDeath, kFirstDeathLine, enind, names);
 }
 
 }  // namespace varnok

@@ -6,6 +6,15 @@
 
 namespace varnok {
 
+// Where the narration indices start: each outcome of a strike draws one of a block of
+// five lines in a row; the exchange's lines come first, the death lines after them.
+inline constexpr int kLinesPerOutcome = 5;
+inline constexpr int kFirstStory = 1;
+inline constexpr int kFirstDeathLine = kFirstStory + 5 * kLinesPerOutcome;
+
+// The first index of an outcome's block of the exchange's lines, counting blocks from 0.
+constexpr int storyBlock(int block) { return kFirstStory + block * kLinesPerOutcome; }
+
 // The two names as the narration inserts them, verbatim.
 struct Names {
     std::string_view player;

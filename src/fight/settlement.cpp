@@ -4,13 +4,12 @@
 
 #include "character/form_numbers.h"
 #include "fight/fight_design.h"
+#include "fight/narration.h"
 
 namespace varnok {
 namespace {
 
 using namespace fight;
-
-constexpr int kFirstDeathLine = 26;
 
 void endFight(Form& screen) {
     screen.control(kOkButton).enabled = false;
@@ -31,7 +30,7 @@ void lowerByInjury(CharacterSheet& hub, SheetField field, double injury) {
 
 void settleFalls(Form& screen, CharacterSheet& hub, RandomSource& random) {
     if (readNumber(screen, kPlayerHealth) <= 0) {
-        writeNumber(screen, kPlayerIndex, draw(random, 5, kFirstDeathLine));
+        writeNumber(screen, kPlayerIndex, draw(random, kLinesPerOutcome, kFirstDeathLine));
         endFight(screen);
         settleHealth(screen, hub);
         hub.setNumber(SheetField::Money, hub.number(SheetField::Money) - readNumber(screen, kFee));
@@ -40,7 +39,7 @@ void settleFalls(Form& screen, CharacterSheet& hub, RandomSource& random) {
         lowerByInjury(hub, SheetField::Hea2, readNumber(screen, kStaminaInjury));
     }
     if (readNumber(screen, kEnemyHealth) <= 0) {
-        writeNumber(screen, kEnemyIndex, draw(random, 5, kFirstDeathLine));
+        writeNumber(screen, kEnemyIndex, draw(random, kLinesPerOutcome, kFirstDeathLine));
         endFight(screen);
         hub.setNumber(SheetField::Exp,
                       std::floor(hub.number(SheetField::Exp)) + std::floor(readNumber(screen, kReward)));

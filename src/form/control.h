@@ -17,9 +17,16 @@ struct Rgb {
     bool operator==(const Rgb&) const = default;
 };
 
-// A face as the designer named it; front ends map it to a face they can draw.
+// The faces the designs name besides the window's default one. Every front end maps
+// each to a face it can draw, in a switch without a default, so a new one is not
+// silently drawn in some other face.
+enum class Face {
+    ComicSans,  // "Comic Sans MS"
+    SansSerif,  // the sans-serif dialog face, "MS Sans Serif"
+};
+
 struct FontSpec {
-    std::string face;
+    Face face = Face::SansSerif;
     double points = 8.25;
     bool bold = false;
     bool operator==(const FontSpec&) const = default;
@@ -56,6 +63,10 @@ struct Control {
     bool multiLine = false;  // text boxes
     bool readOnly = false;   // text boxes
     bool border = true;      // shapes: the outline is drawn
+    // What a screen reader says of it: "{}" is its own text, "{Name}" the text of the
+    // control Name of the same form without a trailing ":", the rest literal. Empty:
+    // its own text.
+    std::string spokenTemplate;
 
     Control& in(std::string_view frame) {
         container = std::string(frame);
@@ -66,7 +77,7 @@ struct Control {
         return *this;
     }
     Control& withFont(FontSpec spec) {
-        font = std::move(spec);
+        font = spec;
         return *this;
     }
     Control& limitedTo(int characters) {
@@ -98,6 +109,10 @@ struct Control {
     }
     Control& withoutBorder() {
         border = false;
+        return *this;
+    }
+    Control& spoken(std::string_view pattern) {
+        spokenTemplate = std::string(pattern);
         return *this;
     }
 };

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <set>
 #include <stdexcept>
 #include <utility>
 
+#include "form/spoken_name.h"
 #include "form/utf8.h"
 
 namespace varnok {
@@ -32,31 +32,13 @@ namespace {
     throw DesignError("design of " + form + ": " + what);
 }
 
-void validate(const std::string& form, const std::vector<Control>& controls, const std::vector<std::string>& tabOrder) {
-    if (form.empty()) fault("a screen", "it has no name");
-    std::set<std::string, std::less<>> seen;
-    std::set<std::string, std::less<>> frames;
-    for (const Control& c : controls) {
-        if (c.name.empty()) fault(form, "a control has no name");
-        if (!seen.insert(c.name).second) fault(form, "two controls are named " + c.name);
-        if (!c.container.empty() && !frames.contains(c.container)) {
-            fault(form, c.name + " lies in " + c.container + ", which is not a frame listed before it");
-        }
-        if (c.kind == ControlKind::Frame) frames.insert(c.name);
-        if (c.maxLength < 0) fault(form, c.name + " has a negative typing limit");
-    }
-    std::set<std::string, std::less<>> ordered;
-    for (const std::string& name : tabOrder) {
-        const auto it =
-            std::find_if(controls.begin(), controls.end(), [&](const Control& c) { return c.name == name; });
-        if (it == controls.end()) fault(form, "the Tab order names " + name + ", which it has not");
-        if (!takesFocus(it->kind)) fault(form, "the Tab order names " + name + ", which takes no focus");
-        if (!ordered.insert(name).second) fault(form, "the Tab order names " + name + " twice");
-    }
-}
+// Room for one control's node in the map and its share of the buckets.
+constexpr std::size_t kNodeBytes = 128;
 
-// FNV-1a: names are short, and every byte counts.
-std::size_t nameHash(std::string_view name) {
+}  // namespace
+
+// FNV-1a: names are short, and a screen looks its names up on every rule.
+std::size_t Form::NameHash::operator()(std::string_view name) const {
     std::uint64_t hash = 14695981039346656037ull;
     for (const char c : name) {
         hash ^= static_cast<unsigned char>(c);
@@ -65,22 +47,30 @@ std::size_t nameHash(std::string_view name) {
     return static_cast<std::size_t>(hash);
 }
 
-}  // namespace
-
 Form::Form(FormDesign design)
     : name_(std::move(design.name)),
       caption_(std::move(design.caption)),
       controls_(std::move(design.controls)),
-      tabOrder_(std::move(design.tabOrder)) {
-    validate(name_, controls_, tabOrder_);
-    std::size_t capacity = 8;
-    while (capacity < 2 * controls_.size()) capacity *= 2;
-    slots_.assign(capacity, -1);
+      tabOrder_(std::move(design.tabOrder)),
+      nodes_(std::max<std::size_t>(controls_.size(), 1) * kNodeBytes) {
+    if (name_.empty()) fault("a screen", "it has no name");
+    byName_.reserve(controls_.size());
     for (std::size_t i = 0; i < controls_.size(); ++i) {
-        std::size_t slot = nameHash(controls_[i].name) & (capacity - 1);
-        while (slots_[slot] >= 0) slot = (slot + 1) & (capacity - 1);
-        slots_[slot] = static_cast<int>(i);
+        const Control& c = controls_[i];
+        if (c.name.empty()) fault(name_, "a control has no name");
+        if (!byName_.emplace(c.name, Named{i, {}}).second) fault(name_, "two controls are named " + c.name);
+        // Only the controls listed before this one are in the map yet.
+        const Control* holder = c.container.empty() ? nullptr : find(c.container);
+        if (!c.container.empty() && (holder == nullptr || holder->kind != ControlKind::Frame)) {
+            fault(name_, c.name + " lies in " + c.container + ", which is not a frame listed before it");
+        }
+        if (c.maxLength < 0) fault(name_, c.name + " has a negative typing limit");
+        if (c.font && c.font->face != Face::ComicSans && c.font->face != Face::SansSerif) {
+            fault(name_, c.name + " names a face no front end draws");
+        }
     }
+    checkSpokenNames();
+    checkTabOrder();
     if (tabOrder_.empty()) {
         for (const Control& c : controls_) {
             if (takesFocus(c.kind)) tabOrder_.push_back(c.name);
@@ -88,13 +78,38 @@ Form::Form(FormDesign design)
     }
 }
 
-const Control* Form::find(std::string_view name) const {
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t slot = nameHash(name) & mask; slots_[slot] >= 0; slot = (slot + 1) & mask) {
-        const Control& c = controls_[static_cast<std::size_t>(slots_[slot])];
-        if (c.name == name) return &c;
+// A spoken name may read any control of the form, before or after it.
+void Form::checkSpokenNames() const {
+    for (const Control& c : controls_) {
+        try {
+            std::string_view rest = c.spokenTemplate;
+            for (SpokenPiece piece; takeSpokenPiece(rest, piece);) {
+                if (piece.slot && !piece.text.empty() && find(piece.text) == nullptr) {
+                    fault(name_, c.name + " is spoken with " + std::string(piece.text) + ", which it has not");
+                }
+            }
+        } catch (const std::invalid_argument& malformed) {
+            fault(name_, c.name + " is spoken with " + malformed.what());
+        }
     }
-    return nullptr;
+}
+
+void Form::checkTabOrder() const {
+    std::vector<bool> ordered(controls_.size());
+    for (const std::string& name : tabOrder_) {
+        const auto it = byName_.find(name);
+        if (it == byName_.end()) fault(name_, "the Tab order names " + name + ", which it has not");
+        if (!takesFocus(controls_[it->second.index].kind)) {
+            fault(name_, "the Tab order names " + name + ", which takes no focus");
+        }
+        if (ordered[it->second.index]) fault(name_, "the Tab order names " + name + " twice");
+        ordered[it->second.index] = true;
+    }
+}
+
+const Control* Form::find(std::string_view name) const {
+    const auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : &controls_[it->second.index];
 }
 
 const Control& Form::control(std::string_view name) const {
@@ -114,19 +129,22 @@ bool Form::reachable(std::string_view name) const {
 }
 
 void Form::onClick(std::string_view name, std::function<void()> handler) {
-    const Control* c = find(name);
-    if (c == nullptr || c->kind != ControlKind::Button) {
+    const auto it = byName_.find(name);
+    if (it == byName_.end() || controls_[it->second.index].kind != ControlKind::Button) {
         fault(name_, "a Click is bound to " + std::string(name) + ", which is not a button of it");
     }
-    clicks_[std::string(name)] = std::move(handler);
+    it->second.click = std::move(handler);
 }
 
-bool Form::hasClick(std::string_view name) const { return clicks_.find(name) != clicks_.end(); }
+bool Form::hasClick(std::string_view name) const {
+    const auto it = byName_.find(name);
+    return it != byName_.end() && it->second.click;
+}
 
 void Form::click(std::string_view name) {
-    auto it = clicks_.find(name);
-    if (it == clicks_.end()) return;
-    it->second();
+    const auto it = byName_.find(name);
+    if (it == byName_.end() || !it->second.click) return;
+    it->second.click();
 }
 
 void Form::select(std::string_view name) {

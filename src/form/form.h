@@ -1,10 +1,11 @@
 #pragma once
 
 #include <functional>
-#include <map>
+#include <memory_resource>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "form/form_design.h"
@@ -61,14 +62,28 @@ public:
     const std::string& type(std::string_view name, std::string_view typed);
 
 private:
+    // Throw DesignError for a fault of the design.
+    void checkSpokenNames() const;
+    void checkTabOrder() const;
+
     std::string name_;
     std::string caption_;
-    std::vector<Control> controls_;
-    // Each control's place in controls_, by the hash of its name, open addressing:
-    // rules look controls up all the time. -1 marks an empty slot.
-    std::vector<int> slots_;
+    std::vector<Control> controls_;  // in design order
     std::vector<std::string> tabOrder_;
-    std::map<std::string, std::function<void()>, std::less<>> clicks_;
+
+    // Rules look controls up by name all the time, with the views they hold.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const;
+    };
+    struct Named {
+        std::size_t index;            // in controls_
+        std::function<void()> click;  // empty until a handler is bound
+    };
+    // A screen is built each time it is shown: its map's nodes come from one block,
+    // given back whole when it closes.
+    std::pmr::monotonic_buffer_resource nodes_;
+    std::pmr::unordered_map<std::string, Named, NameHash, std::equal_to<>> byName_{&nodes_};
 };
 
 }  // namespace varnok

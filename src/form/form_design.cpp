@@ -30,7 +30,11 @@ Control frame(std::string_view name, std::string_view caption, Rect at) {
 }
 Control shape(std::string_view name, Rect at) { return row(ControlKind::Shape, name, {}, at); }
 
-FontSpec comicSans(double points, bool bold) { return {"Comic Sans MS", points, bold}; }
-FontSpec sansSerif(double points, bool bold) { return {"MS Sans Serif", points, bold}; }
+std::vector<std::string> tabOrder(std::initializer_list<std::string_view> names) {
+    return {names.begin(), names.end()};
+}
+
+FontSpec comicSans(double points, bool bold) { return {Face::ComicSans, points, bold}; }
+FontSpec sansSerif(double points, bool bold) { return {Face::SansSerif, points, bold}; }
 
 }  // namespace varnok

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,9 @@ Control option(std::string_view name, std::string_view text, Rect at);
 Control textBox(std::string_view name, std::string_view text, Rect at);
 Control frame(std::string_view name, std::string_view caption, Rect at);
 Control shape(std::string_view name, Rect at);
+
+// A Tab order from the screen's named control constants.
+std::vector<std::string> tabOrder(std::initializer_list<std::string_view> names);
 
 // The two faces the designs name besides the window's default one.
 FontSpec comicSans(double points, bool bold = false);

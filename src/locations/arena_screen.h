@@ -2,15 +2,10 @@
 
 #include <string_view>
 
+#include "locations/arena_design.h"
 #include "locations/location_screen.h"
 
 namespace varnok {
-
-namespace arena {
-
-inline constexpr std::string_view kChallengeFrame = "Frame2";
-
-}  // namespace arena
 
 // The Arena: seven of the strongest opponents, no fee and no condition; a defeat
 // injures for good.

@@ -1,48 +1,14 @@
 #include "locations/location_screen.h"
 
-#include "form/form_design.h"
+#include <utility>
+
 #include "form/screen_names.h"
 #include "opponents/roster.h"
 
 namespace varnok {
-namespace {
 
-using location::kPanel;
-
-std::vector<Control> frameControls() {
-    return {
-        frame(kPanel, "Frame1", {120, 120, 4095, 1335}).withFont(comicSans(11.25, true)),
-        label("Label3", "Сила:", {120, 360, 495, 255}).in(kPanel),
-        label("str", "0", {1440, 360, 375, 255}).in(kPanel),
-        label("Label4", "Выносливость:", {120, 600, 1215, 255}).in(kPanel),
-        label("hea1", "0", {1440, 600, 495, 255}).in(kPanel),
-        label("Label5", "Очки опыта:", {120, 960, 975, 255}).in(kPanel),
-        label("exp", "0", {1320, 960, 375, 255}).in(kPanel).withFont(sansSerif(8.25, true)),
-        label("Label8", "Здоровье:", {1920, 360, 855, 255}).in(kPanel),
-        label("heals", "0", {2880, 360, 375, 255}).in(kPanel),
-        label("Label7", "/", {3240, 360, 135, 255}).in(kPanel),
-        label("hea2", "0", {3480, 360, 375, 255}).in(kPanel),
-        label("Label6", "Деньги:", {1920, 600, 735, 255}).in(kPanel),
-        label("money", "0", {2640, 600, 495, 255}).in(kPanel),
-        label("Label9", "Количество убийств:", {1920, 960, 1695, 255}).in(kPanel),
-        label("kill", "0", {3600, 960, 375, 255}).in(kPanel),
-        button(location::kMenuButton, "Меню", {5040, 360, 1095, 375}),
-    };
-}
-
-FormDesign locationDesign(std::string_view name, std::string caption, std::vector<Control> own) {
-    std::vector<Control> controls = frameControls();
-    for (Control& c : own) controls.push_back(std::move(c));
-    return {std::string(name), std::move(caption), std::move(controls), {}};
-}
-
-}  // namespace
-
-LocationScreen::LocationScreen(std::string_view name, std::string caption, std::vector<Control> own,
-                               LocationContext context)
-    : Screen(locationDesign(name, std::move(caption), std::move(own))),
-      context_(context),
-      panel_(form(), location::kPanelSheet) {
+LocationScreen::LocationScreen(FormDesign design, LocationContext context)
+    : Screen(std::move(design)), context_(context), panel_(form(), location::kPanelSheet) {
     form().onClick(location::kMenuButton, [this] {
         context_.navigator.show(screens::kHub);
         context_.navigator.close(form().name());

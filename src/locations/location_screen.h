@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "character/character_sheet.h"
+#include "form/form_design.h"
 #include "form/navigator.h"
 #include "form/screen.h"
 #include "form/services.h"
+#include "locations/location_design.h"
 #include "opponents/challenge.h"
 
 namespace varnok {
@@ -19,30 +21,12 @@ struct LocationContext {
     Services services;
 };
 
-namespace location {
-
-// The frame's controls, the same on every location.
-inline constexpr std::string_view kPanel = "Frame1";
-inline constexpr std::string_view kMenuButton = "Command1";
-inline constexpr std::string_view kExplanation = "Label1";
-
-// The panel shows the sheet: the name as the caption of Frame1, every other field in
-// the label named after it.
-inline constexpr SheetBinding kPanelSheet = {kPanel, "str", "hea1", "hea2", "heals", "exp", "kill", "money"};
-
-// The text under the stat panel that the Bar and the Club share.
-inline constexpr const char* kFightFeesExplained =
-    "За участие в драке вы должны заплатить взнос. За каждую победу вы получаете выйгрышные "
-    "деньги и опыт.";
-
-}  // namespace location
-
 // A location's frame: the window, the stat panel Frame1 holding a copy of the sheet,
-// and "Меню". Each location adds its own controls after the frame's. It is also the
-// venue of the challenges made from its buttons.
+// and "Меню", as location::design() lays them out. It is also the venue of the
+// challenges made from its buttons.
 class LocationScreen : public Screen, public ChallengeVenue {
 public:
-    LocationScreen(std::string_view name, std::string caption, std::vector<Control> own, LocationContext context);
+    LocationScreen(FormDesign design, LocationContext context);
 
     // Copies the hub's sheet into the panel, then runs the screen's own steps.
     void load() final;

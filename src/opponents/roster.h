@@ -11,7 +11,7 @@ namespace varnok {
 struct OpponentEntry {
     std::string_view location;  // the screen that holds the button
     std::string_view button;
-    std::string_view enname;  // the button's caption
+    std::string_view enname;  // written here only: the button's caption is made from it
     int enheals;              // health at the start, which is also the maximum
     int enstr;
     int vznos;                  // the entry fee, taken on either outcome

@@ -20,6 +20,15 @@ QFont make(const QString& family, double points, bool bold) {
     return font;
 }
 
+// No default: a face added to the designs fails to build until it is mapped here.
+const QString& familyOf(Face face) {
+    switch (face) {
+    case Face::ComicSans: return kComicFace;
+    case Face::SansSerif: return kDialogFace;
+    }
+    return kDialogFace;  // out of range: the design check refuses it first
+}
+
 }  // namespace
 
 bool registerEmbeddedFaces() {
@@ -35,8 +44,7 @@ QFont dialogFont() { return make(kDialogFace, kDefaultPoints, false); }
 
 QFont fontFor(const std::optional<FontSpec>& spec) {
     if (!spec) return dialogFont();
-    const QString face = spec->face == "Comic Sans MS" ? kComicFace : kDialogFace;
-    return make(face, spec->points, spec->bold);
+    return make(familyOf(spec->face), spec->points, spec->bold);
 }
 
 }  // namespace varnok::qtfonts

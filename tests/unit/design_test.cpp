@@ -7,6 +7,8 @@
 #include "form/form_design.h"
 #include "form/screen_names.h"
 #include "game_fixture.h"
+#include "locations/location_design.h"
+#include "opponents/roster.h"
 
 namespace varnok::testing {
 namespace {
@@ -25,6 +27,19 @@ TEST_F(DesignTest, EveryScreenIsBuiltUnderItsOwnName) {
     EXPECT_NO_THROW(game.screens().checkDesigns());
 }
 
+// Each challenger's name is written once, in the roster; the buttons take it from there.
+TEST_F(DesignTest, EveryChallengeButtonIsCaptionedWithItsRosterEntrysName) {
+    for (const OpponentEntry& entry : roster()) {
+        Screen& venue = game.screens().show(entry.location);
+        const Control& challenger = venue.form().control(entry.button);
+        EXPECT_EQ(challenger.kind, ControlKind::Button) << entry.location << " " << entry.button;
+        EXPECT_EQ(challenger.text, entry.enname) << entry.location << " " << entry.button;
+        game.screens().close(entry.location);
+    }
+    EXPECT_THROW(location::challengeButton(screens::kBar, "Command3", {0, 0, 10, 10}), DesignError);
+    EXPECT_THROW(location::challengeButton(screens::kCentre, "Command2", {0, 0, 10, 10}), DesignError);
+}
+
 TEST(FormDesignCheck, FaultsAreToldByName) {
     const Rect at{0, 0, 10, 10};
     struct Case {
@@ -39,6 +54,12 @@ TEST(FormDesignCheck, FaultsAreToldByName) {
         {"the Tab order names Command2, which it has not", {"Probe", "", {button("Command1", "", at)}, {"Command2"}}},
         {"the Tab order names Label1, which takes no focus", {"Probe", "", {label("Label1", "", at)}, {"Label1"}}},
         {"a control has no name", {"Probe", "", {label("", "", at)}, {}}},
+        {"Label1 names a face no front end draws",
+         {"Probe", "", {label("Label1", "", at).withFont({static_cast<Face>(7), 8.25, false})}, {}}},
+        {"Label1 is spoken with Label9, which it has not",
+         {"Probe", "", {label("Label1", "", at).spoken("{Label9}: {}")}, {}}},
+        {"Label1 is spoken with a \"{\" left open", {"Probe", "", {label("Label1", "", at).spoken("{Label2: {}")}, {}}},
+        {"Label1 is spoken with a \"}\" without its \"{\"", {"Probe", "", {label("Label1", "", at).spoken("x}")}, {}}},
     };
     for (Case& c : cases) {
         SCOPED_TRACE(c.fault);

@@ -90,7 +90,8 @@ namespace {
 class SpendingLocation final : public LocationScreen {
 public:
     explicit SpendingLocation(LocationContext context)
-        : LocationScreen("Probe", "Проба", {button("Command2", "Потратить", {0, 0, 975, 375})}, context) {
+        : LocationScreen(location::design("Probe", "Проба", {button("Command2", "Потратить", {0, 0, 975, 375})}),
+                         context) {
         form().onClick("Command2", [this] { writeBack(SheetField::Money, panelNumber(SheetField::Money) - 90); });
     }
 };

@@ -38,6 +38,7 @@ TEST(AccessibleNames, OfTheHubSayWhatEachControlIsFor) {
         {"plname", "Твоё имя"},         {"str", "Сила: 3"},
         {"exp", "Очки опыта: 0"},       {"hea2", "Здоровье: 10 / 10"},
         {"Command6", "Сохранить"},      {"Frame1", "Сходить в ..."},
+        {"money", "Деньги: 200"},
     };
     for (const auto& [control, expected] : rows) {
         EXPECT_EQ(announced(run.any(control)).toStdString(), expected) << control;
@@ -45,6 +46,23 @@ TEST(AccessibleNames, OfTheHubSayWhatEachControlIsFor) {
     // They follow the values as they change.
     run.setField(SheetField::Str, "12");
     EXPECT_EQ(announced(run.any("str")), QStringLiteral("Сила: 12"));
+}
+
+// The stat panel of a location reads each value with its own heading, as the hub does.
+TEST(AccessibleNames, OfALocationsStatPanelReadEachValueWithItsOwnHeading) {
+    QTemporaryDir dir;
+    GameRun run(dir.filePath(QStringLiteral("Varnok.conf")));
+    run.setField(SheetField::Money, "250");
+    run.click("Command5");  // the Centre
+    const std::pair<const char*, const char*> rows[] = {
+        {"Frame1", "Боец: Fighter"},       {"str", "Сила: 3"},
+        {"hea1", "Выносливость: 10"},      {"exp", "Очки опыта: 0"},
+        {"hea2", "Здоровье: 10 / 10"},     {"money", "Деньги: 250"},
+        {"kill", "Количество убийств: 0"},
+    };
+    for (const auto& [control, expected] : rows) {
+        EXPECT_EQ(announced(run.any(control)).toStdString(), expected) << control;
+    }
 }
 
 using Accessibility = WindowTest;

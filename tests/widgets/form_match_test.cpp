@@ -27,7 +27,7 @@ struct Face {
 };
 Face designedFace(const Control& c) {
     if (!c.font) return {"Varnok Sans", 11, false};
-    return {c.font->face == "Comic Sans MS" ? "Comic Relief" : "Varnok Sans",
+    return {c.font->face == varnok::Face::ComicSans ? "Comic Relief" : "Varnok Sans",
             static_cast<int>(std::lround(c.font->points * 96 / 72)), c.font->bold};
 }
 
