@@ -32,7 +32,6 @@ void expectPlaced(const GameRun& run, const Placed& row) {
     EXPECT_EQ(holder == &run.view() ? std::string() : holder->objectName().toStdString(), row.holder);
 }
 
-const char* const kHint = "Подсказка: Если вы ушли в минуса, то сходите в центр - там помогут.";
 const char* const kFees =
     "За участие в драке вы должны заплатить взнос. За каждую победу вы получаете выйгрышные деньги и опыт.";
 const char* const kArena =
