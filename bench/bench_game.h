@@ -8,6 +8,7 @@
 #include "form/clock_random_source.h"
 #include "form/screen_names.h"
 #include "game/game.h"
+#include "support/recorded_messages.h"
 
 namespace varnok::bench {
 
@@ -28,23 +29,13 @@ public:
     long long draws = 0;
 };
 
-class SilentMessages final : public MessageSink {
-public:
-    void show(const std::string&) override {}
-};
-
-class NoEnd final : public ProgramEnd {
-public:
-    void end() override {}
-};
-
-// The game as it runs, with the game's own random source, messages that go nowhere
-// and a store in memory.
+// The game as it runs, with the game's own random source, messages recorded (the
+// screens benchmarked show none) and a store in memory.
 struct BenchGame {
     CountingRandomSource random;
-    SilentMessages messages;
+    testing::RecordedMessages messages;
     MemoryStore store;
-    NoEnd end;
+    testing::RecordedEnd end;
     Game game{Services{random, messages, store, end}};
 
     // Goes from the hub to a screen and back, as the screen's own buttons would.

@@ -36,15 +36,6 @@ std::size_t sequenceLength(std::string_view text, std::size_t at) {
 
 }  // namespace
 
-std::size_t length(std::string_view text) {
-    std::size_t count = 0;
-    for (std::size_t at = 0; at < text.size(); ++count) {
-        const std::size_t n = sequenceLength(text, at);
-        at += n == 0 ? 1 : n;
-    }
-    return count;
-}
-
 std::string truncate(std::string_view text, std::size_t characters) {
     std::size_t at = 0;
     for (std::size_t count = 0; at < text.size() && count < characters; ++count) {

@@ -6,9 +6,6 @@
 
 namespace varnok::utf8 {
 
-// Number of characters (code points) in valid UTF-8 text.
-std::size_t length(std::string_view text);
-
 // The first `characters` characters of the text, never splitting one.
 std::string truncate(std::string_view text, std::size_t characters);
 

@@ -27,23 +27,13 @@
 #include "form/utf8.h"
 #include "game/game.h"
 #include "locations/location_screen.h"
+#include "support/recorded_messages.h"
+#include "support/seeded_random_source.h"
 
 namespace varnok::random_play {
 namespace {
 
 using Engine = std::mt19937_64;
-
-// The game's draws, from a sequence the seed fixes; a re-seed starts the next one.
-class SeededRandomSource final : public RandomSource {
-public:
-    explicit SeededRandomSource(std::uint64_t seed) : seeds_(seed), engine_(seeds_()) {}
-    double next() override { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
-    void reseed() override { engine_.seed(seeds_()); }
-
-private:
-    Engine seeds_;
-    Engine engine_;
-};
 
 struct Failure {
     std::string what;
@@ -56,12 +46,6 @@ public:
         ++shown;
     }
     long long shown = 0;
-};
-
-class End final : public ProgramEnd {
-public:
-    void end() override { ended = true; }
-    bool ended = false;
 };
 
 // What a player might type: names, numbers fit and unfit, other scripts, nothing.
@@ -120,7 +104,7 @@ private:
     static constexpr std::size_t kRemembered = 12;
 
     void newGame() {
-        end_ = End{};
+        end_ = testing::RecordedEnd{};
         game_ = std::make_unique<Game>(Services{random_, messages_, store_, end_});
     }
 
@@ -182,7 +166,7 @@ private:
             break;
         }
         if (!done.ok) throw Failure{"a reachable control refused: " + done.error};
-        if (end_.ended) {
+        if (end_.ends > 0) {
             ++gameEnds_;
             note("the game ended; started again on the same store");
             newGame();
@@ -246,10 +230,10 @@ private:
     long long actions_;
     long long action_ = 0;
     Engine choices_;
-    SeededRandomSource random_;
+    testing::SeededRandomSource random_;
     Messages messages_;
     MemoryStore store_;
-    End end_;
+    testing::RecordedEnd end_;
     std::unique_ptr<Game> game_;
     std::set<std::string> typedNumbers_;
     std::deque<std::string> recent_;

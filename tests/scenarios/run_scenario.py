@@ -2,10 +2,13 @@
 """Runs one scenario file through varnok-driver and compares what it prints.
 
 A scenario is a driver script with the replies written under the commands:
-  = TEXT          a line the driver must print, in order, compared exactly; but in an
-                  error reply or a message event each "..." stands for any text, for
-                  wording that is the driver's or the game's own choice: so
-                  {"error":"..."} is any error, {"event":"message","text":"..."} any message
+  = {JSON}        a line the driver must print, in order: both are read as JSON
+                  objects and compared on exactly the keys this one names (each value
+                  exactly, types included); a key the reply lacks, or a reply that is
+                  not a JSON object, fails; but in the "error" of an error reply or the
+                  "text" of a message event each "..." stands for any text, for wording
+                  that is the driver's or the game's own choice: so {"error":"..."} is
+                  any error, {"event":"message","text":"..."} any message
   ~ status N      the exit status the current run must end with (default 0)
   ~ store         the runs use a store file (fresh for this scenario), not memory
   ~ store-text T  appends the line T to the store file before the current run starts
@@ -29,6 +32,7 @@ A table repeats the lines between its rows and its end once for each row:
 Every other line (commands, comments, blank lines) goes to the driver as it is.
 usage: run_scenario.py DRIVER SCENARIO
 """
+import json
 import os
 import re
 import shlex
@@ -142,14 +146,61 @@ def parse(path):
     return runs, use_store, fifo
 
 
-FREE_WORDING = ('{"error":"', '{"event":"message","text":"')
+def free_wording_keys(want):
+    """The keys whose "..." is free wording: an error's reason, a message's text."""
+    if "error" in want:
+        return {"error"}
+    if want.get("event") == "message":
+        return {"text"}
+    return set()
 
 
-def matches(want, got):
-    if want.startswith(FREE_WORDING) and "..." in want:
-        pattern = ".*".join(re.escape(part) for part in want.split("..."))
-        return re.fullmatch(pattern, got) is not None
+def same(want, got):
+    """Equal as JSON values: true is not 1, 1 is not "1"."""
+    if type(want) is not type(got):
+        return False
+    if isinstance(want, dict):
+        return want.keys() == got.keys() and all(same(want[key], got[key]) for key in want)
+    if isinstance(want, list):
+        return len(want) == len(got) and all(same(w, g) for w, g in zip(want, got))
     return want == got
+
+
+def wording_matches(want, got):
+    if not isinstance(want, str) or not isinstance(got, str) or "..." not in want:
+        return same(want, got)
+    pattern = ".*".join(re.escape(part) for part in want.split("..."))
+    return re.fullmatch(pattern, got, re.DOTALL) is not None
+
+
+def mismatch(want_text, got_text):
+    """Why the reply got_text does not answer the expected line want_text, or None."""
+    want = json.loads(want_text)
+    try:
+        got = json.loads(got_text)
+    except ValueError:
+        return "the reply is not JSON"
+    if not isinstance(got, dict):
+        return "the reply is not a JSON object"
+    free = free_wording_keys(want)
+    for key, value in want.items():
+        if key not in got:
+            return f"the reply has no {key!r}"
+        fits = wording_matches(value, got[key]) if key in free else same(value, got[key])
+        if not fits:
+            return f"{key!r} differs"
+    return None
+
+
+def check_expected(path, lines):
+    """Stops on an expected line that is not a JSON object: it could never match."""
+    for number, want in lines:
+        try:
+            value = json.loads(want)
+        except ValueError as bad:
+            raise SystemExit(f"{path}:{number}: the expected line is not JSON: {bad}")
+        if not isinstance(value, dict):
+            raise SystemExit(f"{path}:{number}: the expected line is not a JSON object")
 
 
 def main(argv):
@@ -158,6 +209,8 @@ def main(argv):
         return 2
     driver, path = argv[1], argv[2]
     runs, use_store, fifo = parse(path)
+    for run in runs:
+        check_expected(path, run.expected)
     failed = False
     with tempfile.TemporaryDirectory() as tmp:
         store = os.path.join(tmp, "Varnok.conf")
@@ -181,8 +234,10 @@ def main(argv):
                 failed = True
             for at, (number, want) in enumerate(run.expected):
                 got = actual[at] if at < len(actual) else "<nothing>"
-                if not matches(want, got):
-                    print(f"{path}:{number}: run {index}, reply {at + 1}\n  expected: {want}\n  actual:   {got}")
+                why = mismatch(want, got) if at < len(actual) else "no reply"
+                if why is not None:
+                    print(f"{path}:{number}: run {index}, reply {at + 1}: {why}\n"
+                          f"  expected: {want}\n  actual:   {got}")
                     failed = True
             if len(actual) > len(run.expected):
                 print(f"{path}: run {index} printed more than expected:")

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "character/character_sheet.h"
 #include "driver/queued_random_source.h"
 #include "fight/exchange.h"
@@ -10,17 +12,16 @@
 namespace varnok {
 namespace {
 
+// Zones: 1 head, 2 belly, 3 waist, 4 legs. Each guard pair stops the two zones its
+// option names ("Голова и живот", "Живот и пояс", "Пояс и ноги", "Голова и ноги")
+// and no other.
 TEST(HitTable, APairStopsExactlyTheTwoZonesItNames) {
-    // Rows: head, belly, waist, legs; columns: the four guard pairs.
-    const bool lands[4][4] = {
-        {false, true, true, false},
-        {false, false, true, true},
-        {true, false, false, true},
-        {true, true, false, false},
-    };
-    for (int zone = 1; zone <= 4; ++zone) {
-        for (int pair = 1; pair <= 4; ++pair) {
-            EXPECT_EQ(strikeLands(zone, pair), lands[zone - 1][pair - 1]) << "zone " << zone << ", pair " << pair;
+    constexpr int kHead = 1, kBelly = 2, kWaist = 3, kLegs = 4;
+    const std::set<int> stopped[] = {{kHead, kBelly}, {kBelly, kWaist}, {kWaist, kLegs}, {kHead, kLegs}};
+    for (int pair = 1; pair <= 4; ++pair) {
+        for (int zone = kHead; zone <= kLegs; ++zone) {
+            const bool stops = stopped[pair - 1].count(zone) == 1;
+            EXPECT_EQ(strikeLands(zone, pair), !stops) << "zone " << zone << ", pair " << pair;
         }
     }
 }

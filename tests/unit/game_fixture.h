@@ -8,20 +8,9 @@
 #include "driver/memory_store.h"
 #include "driver/queued_random_source.h"
 #include "game/game.h"
+#include "support/recorded_messages.h"
 
 namespace varnok::testing {
-
-class RecordedMessages final : public MessageSink {
-public:
-    void show(const std::string& text) override { shown.push_back(text); }
-    std::vector<std::string> shown;
-};
-
-class RecordedEnd final : public ProgramEnd {
-public:
-    void end() override { ++ends; }
-    int ends = 0;
-};
 
 // A whole game with the script's doubles behind it.
 class GameTest : public ::testing::Test {

@@ -18,41 +18,33 @@ TEST_F(HubTest, StartsOnTheHubWithTheSlotPanelHidden) {
     EXPECT_EQ(hub().tabOrder().front(), "plname");
 }
 
-TEST_F(HubTest, ArenaGate) {
-    hub().setText("kill", "49");
-    click("Command11");
-    EXPECT_EQ(messages.shown, std::vector<std::string>{kArenaRefused});
-    EXPECT_EQ(visible(), "menu");
-
-    hub().setText("kill", "50");
-    click("Command11");
-    EXPECT_EQ(visible(), "Arena");
-    EXPECT_EQ(messages.shown.size(), 1u);
-}
-
-TEST_F(HubTest, ClubGateTestsKillsThenMoney) {
+// The Arena asks for kills only; the Club for kills first, then its fee, which it takes
+// at the door. A refusal leaves the fighter on the hub with the money as it was.
+TEST_F(HubTest, TheGatesOfTheArenaAndTheClub) {
     const struct {
+        const char* gate;
         const char* kills;
         const char* money;
         const char* message;  // nullptr: let in
         const char* moneyAfter;
     } cases[] = {
-        {"34", "500", kClubRefused, "500"},
-        {"35", "89", kClubTooDear, "89"},
-        {"35", "90", nullptr, "0"},
-        {"", "500", kClubRefused, "500"},  // a hand-edited save without kills
+        {"Command11", "49", "200", kArenaRefused, "200"}, {"Command11", "50", "200", nullptr, "200"},
+        {"Command11", "50", "-5", nullptr, "-5"},         {"Command12", "34", "500", kClubRefused, "500"},
+        {"Command12", "35", "89", kClubTooDear, "89"},    {"Command12", "35", "90", nullptr, "0"},
+        {"Command12", "", "500", kClubRefused, "500"},  // a hand-edited save without kills
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.gate) + " kills \"" + c.kills + "\" money " + c.money);
         messages.shown.clear();
         hub().setText("kill", c.kills);
         hub().setText("money", c.money);
-        click("Command12");
+        click(c.gate);
         if (c.message != nullptr) {
-            EXPECT_EQ(messages.shown, std::vector<std::string>{c.message}) << c.kills << " " << c.money;
+            EXPECT_EQ(messages.shown, std::vector<std::string>{c.message});
             EXPECT_EQ(visible(), "menu");
         } else {
             EXPECT_TRUE(messages.shown.empty());
-            EXPECT_EQ(visible(), "Klub");
+            EXPECT_EQ(visible(), c.gate == std::string("Command11") ? "Arena" : "Klub");
             EXPECT_EQ(game.visibleForm()->text("money"), c.moneyAfter);
             click("Command1");
         }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game_fixture.h"
+#include "support/wanted_draw.h"
 
 namespace varnok::testing {
 namespace {
@@ -25,25 +26,23 @@ protected:
 TEST_F(KlubGame, PaysOnlyForTheExactTextOfTheDrawnNumber) {
     struct Case {
         const char* guess;
-        double r;
-        const char* drawn;
+        int drawn;
         bool hits;
     };
     const Case cases[] = {
-        {"7", 0.06, "7", true},       {"07", 0.06, "7", false},  {" 7", 0.06, "7", false},
-        {"7 ", 0.06, "7", false},     {"1", 0.0, "1", true},     {"100", 0.999, "100", true},
-        {"100", 0.985, "99", false},  {"50", 0.495, "50", true}, {"0", 0.0, "1", false},  // the design value never wins
-        {"101", 0.999, "100", false}, {"abc", 0.5, "51", false}, {"", 0.5, "51", false},
+        {"7", 7, true},      {"07", 7, false},   {" 7", 7, false}, {"7 ", 7, false}, {"1", 1, true},
+        {"100", 100, true},  {"100", 99, false}, {"50", 50, true}, {"0", 1, false},  // the design value never wins
+        {"101", 100, false}, {"abc", 51, false}, {"", 51, false},
     };
     enter("1090");
     int money = 1000;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("guess \"") + c.guess + "\"");
         ASSERT_TRUE(game.type("Text1", c.guess).ok);
-        random.enqueue(c.r);
+        random.enqueue(drawFor(c.drawn, 100, 1));
         click(kPlay);
         money += c.hits ? 99 : -1;
-        EXPECT_EQ(klub().text("Label10"), c.drawn);
+        EXPECT_EQ(klub().text("Label10"), std::to_string(c.drawn));
         EXPECT_EQ(klub().text("money"), std::to_string(money));
         EXPECT_EQ(hubText("money"), klub().text("money"));
     }

@@ -5,6 +5,8 @@
 namespace varnok::testing {
 namespace {
 
+// The panel's path through both modes is played in save_slots.scn; here, what a save
+// puts in the store and what a load makes of a store that is not as the game wrote it.
 class SlotPanelTest : public GameTest {
 protected:
     bool panelOpen() { return hub().control("Frame2").visible; }
@@ -18,26 +20,6 @@ protected:
     }
 };
 
-TEST_F(SlotPanelTest, OpeningShowsTheModeAndTheStoredNames) {
-    click("Command7");
-    EXPECT_TRUE(panelOpen());
-    EXPECT_EQ(hubText("Frame2"), "Загрузить");
-    EXPECT_EQ(hubText("Command8"), "-none-");
-    EXPECT_EQ(hubText("Command9"), "-none-");
-
-    click("Command8");  // an empty slot cannot be loaded
-    EXPECT_TRUE(panelOpen());
-    EXPECT_EQ(hubText("plname"), "Fighter");
-
-    click("Command6");
-    EXPECT_EQ(hubText("Frame2"), "Сохранить");
-    click("Command8");
-    EXPECT_FALSE(panelOpen());
-    click("Command7");
-    EXPECT_EQ(hubText("Command8"), "Fighter");
-    EXPECT_EQ(hubText("Command9"), "-none-");
-}
-
 TEST_F(SlotPanelTest, SavesEveryFieldVerbatimInOrder) {
     hub().setText("plname", "Вася Пупкин");
     hub().setText("money", "-5");
@@ -46,29 +28,6 @@ TEST_F(SlotPanelTest, SavesEveryFieldVerbatimInOrder) {
     const char* values[] = {"Вася Пупкин", "3", "10", "10", "10", "0", "0", "-5"};
     for (int i = 0; i < 8; ++i) EXPECT_EQ(store.read("save2", keys[i]), values[i]) << keys[i];
     EXPECT_FALSE(store.read("save1", "name"));
-}
-
-TEST_F(SlotPanelTest, LoadGivesBackWhatWasSaved) {
-    hub().setText("plname", "");
-    hub().setText("kill", "12");
-    save("Command8");
-    hub().setText("plname", "Другой");
-    hub().setText("kill", "0");
-    click("Command7");
-    EXPECT_EQ(hubText("Command8"), "");  // an empty name is a present slot
-    click("Command8");
-    EXPECT_FALSE(panelOpen());
-    EXPECT_EQ(hubText("plname"), "");
-    EXPECT_EQ(hubText("kill"), "12");
-}
-
-TEST_F(SlotPanelTest, AFighterNamedLikeAnEmptySlotCannotBeLoaded) {
-    hub().setText("plname", "-none-");
-    save("Command8");
-    hub().setText("plname", "Fighter");
-    load("Command8");
-    EXPECT_TRUE(panelOpen());
-    EXPECT_EQ(hubText("plname"), "Fighter");
 }
 
 TEST_F(SlotPanelTest, MissingKeysLoadAsEmptyFields) {

@@ -5,13 +5,6 @@
 namespace varnok {
 namespace {
 
-TEST(Utf8, CountsCharactersNotBytes) {
-    EXPECT_EQ(utf8::length(""), 0u);
-    EXPECT_EQ(utf8::length("Fighter"), 7u);
-    EXPECT_EQ(utf8::length("Вася"), 4u);
-    EXPECT_EQ(utf8::length("a\xF0\x9F\x98\x80z"), 3u);  // an emoji is one character
-}
-
 TEST(Utf8, TruncatesWithoutSplittingACharacter) {
     EXPECT_EQ(utf8::truncate("Василий Тёркин", 7), "Василий");
     EXPECT_EQ(utf8::truncate("ab", 5), "ab");

@@ -18,8 +18,8 @@
 #include "qt/game_window.h"
 #include "qt/qt_message_box.h"
 #include "qt/qt_program_end.h"
-#include "seeded_random.h"
 #include "store/ini_file_store.h"
+#include "support/seeded_random_source.h"
 
 namespace varnok::widget_tests {
 
@@ -61,7 +61,7 @@ public:
     Game& game() { return game_; }
     GameWindow& window() { return window_; }
     CharacterSheet& sheet() { return game_.hub().sheet(); }
-    const std::vector<double>& draws() const { return random_.drawn; }
+    const std::vector<double>& draws() const { return random_.drawn(); }
 
     // The view of the visible screen, and a widget of it by control name.
     FormView& view() const { return *window_.currentView(); }
@@ -83,7 +83,8 @@ public:
     void setField(SheetField field, const std::string& text);
 
 private:
-    SeededRandom random_;
+    // The same draws on every run, so that pictures and tours repeat exactly.
+    testing::SeededRandomSource random_{20261222, true};
     QtMessageBox messages_;
     IniFileStore store_;
     QtProgramEnd programEnd_;

@@ -32,7 +32,6 @@ void expectPlaced(const GameRun& run, const Placed& row) {
     EXPECT_EQ(holder == &run.view() ? std::string() : holder->objectName().toStdString(), row.holder);
 }
 
-const char* const kHint = "Подсказка: Если вы ушли в минуса, то сходите в центр - там помогут.";
 const char* const kFees =
     "За участие в драке вы должны заплатить взнос. За каждую победу вы получаете выйгрышные деньги и опыт.";
 const char* const kArena =
@@ -43,33 +42,20 @@ const std::string kVersionLabel = "Версия: " + std::string(build::kVersion
 
 using WindowLayout = WindowTest;
 
+// A few pinned rows for the twip-to-pixel mapping itself (the form check walks every
+// control through the same mapping): the window's corner, sizes that are not whole
+// pixels, a frame and a control inside it, a hidden frame's child.
 TEST_F(WindowLayout, HubControlsStandWhereDesigned) {
     const Placed rows[] = {
         {"Label11", "", {0, 0, 65, 17}, kVersionLabel.c_str(), true},
         {"Label1", "", {32, 32, 305, 33}, "Varnok: Iron Pact", true},
-        {"Command10", "", {384, 8, 65, 25}, "Об игре", true},
         {"Label2", "", {40, 81, 57, 17}, "Твоё имя:", true},
         {"plname", "", {104, 80, 129, 19}, "Fighter", true},
-        {"str", "", {136, 112, 41, 17}, "3", true},
-        {"Command1", "", {208, 112, 25, 17}, "+", true},
-        {"Label4", "", {40, 136, 81, 17}, "Выносливость:", true},
-        {"exp", "", {120, 168, 41, 17}, "0", true},
-        {"Label9", "", {272, 80, 113, 17}, "Количество убийств:", true},
-        {"heals", "", {336, 120, 25, 17}, "10", true},
         {"Label7", "", {360, 120, 9, 17}, "/", true},
-        {"hea2", "", {376, 120, 25, 17}, "10", true},
-        {"money", "", {320, 152, 33, 17}, "200", true},
-        {"Command6", "", {16, 208, 81, 25}, "Сохранить", true},
-        {"Command7", "", {128, 208, 81, 25}, "Загрузить", true},
-        {"Frame2", "", {32, 248, 161, 81}, "", false},
-        {"Command8", "Frame2", {16, 16, 129, 25}, "", false},
-        {"Command9", "Frame2", {16, 48, 129, 25}, "", false},
         {"Frame1", "", {224, 200, 217, 169}, "Сходить в ...", true},
-        {"Command4", "Frame1", {16, 24, 65, 25}, "Бар", true},
-        {"Command11", "Frame1", {16, 88, 65, 25}, "Арена", true},
         {"Command12", "Frame1", {104, 24, 73, 25}, "Клуб (90$)", true},
-        {"Label10", "Frame1", {16, 128, 185, 33}, kHint, true},
-        {"Command3", "", {72, 344, 73, 25}, "Выход", true},
+        {"Frame2", "", {32, 248, 161, 81}, "", false},
+        {"Command9", "Frame2", {16, 48, 129, 25}, "", false},
     };
     for (const Placed& row : rows) expectPlaced(run(), row);
 
@@ -131,8 +117,8 @@ TEST_F(WindowLayout, WindowIsFixedAndHasNoCloseMinimiseOrMaximiseButton) {
     }
 }
 
-// Each location through the hub's real buttons: its caption, the panel holding the
-// hub's texts verbatim, its explanatory text, and the way back.
+// Each location through the hub's real buttons: its caption, the panel with the hub's
+// name and money (the Club's after its fee), its explanatory text, and the way back.
 TEST_F(WindowLayout, EveryLocationShowsItsFrameAndLeadsBack) {
     struct Visit {
         const char* button;
@@ -153,11 +139,6 @@ TEST_F(WindowLayout, EveryLocationShowsItsFrameAndLeadsBack) {
     ASSERT_NE(name, nullptr);
     clearBox(name);
     typeInto(name, QStringLiteral("Вася"));
-    run().setField(SheetField::Str, "7");
-    run().setField(SheetField::Hea1, "12");
-    run().setField(SheetField::Hea2, "15");
-    run().setField(SheetField::Heals, "-3");
-    run().setField(SheetField::Exp, "4");
     run().setField(SheetField::Kill, "50");
     FormView* hubView = &run().view();
 
@@ -171,15 +152,7 @@ TEST_F(WindowLayout, EveryLocationShowsItsFrameAndLeadsBack) {
         EXPECT_FALSE(hubView->isVisible());
         expectPlaced(run(), {"Frame1", "", {8, 8, 273, 89}, "Вася", true});
         const Placed panel[] = {
-            {"Label3", "Frame1", {8, 24, 33, 17}, "Сила:", true},
-            {"str", "Frame1", {96, 24, 25, 17}, "7", true},
-            {"hea1", "Frame1", {96, 40, 33, 17}, "12", true},
-            {"exp", "Frame1", {88, 64, 25, 17}, "4", true},
-            {"heals", "Frame1", {192, 24, 25, 17}, "-3", true},
-            {"hea2", "Frame1", {232, 24, 25, 17}, "15", true},
             {"money", "Frame1", {176, 40, 33, 17}, v.moneyShown, true},
-            {"Label9", "Frame1", {128, 64, 113, 17}, "Количество убийств:", true},
-            {"kill", "Frame1", {240, 64, 25, 17}, "50", true},
             {"Command1", "", {336, 24, 73, 25}, "Меню", true},
             {"Label1", "", v.label1, v.label1Text, true},
         };

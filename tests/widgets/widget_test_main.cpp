@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 #include <cstdio>
+#include <utility>
 
 #include "qt/fonts.h"
 #include "scale.h"
@@ -15,10 +17,19 @@ int main(int argc, char** argv) {
     // CTest lists the tests at build time, where there is no display to open.
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
 
-    // A home of the tests' own, so that nothing reaches the real user's settings, and
-    // no display unless a run asks for one.
-    qputenv("HOME", VARNOK_WIDGET_TEST_HOME);
-    qputenv("XDG_CONFIG_HOME", VARNOK_WIDGET_TEST_HOME "/.config");
+    // A home of this run's own, so that nothing reaches the real user's settings and
+    // runs side by side share nothing; and no display unless a run asks for one.
+    const QTemporaryDir home(QStringLiteral(VARNOK_WIDGET_TEST_HOME "/run-XXXXXX"));
+    if (!home.isValid()) {
+        std::fputs("no home for the run could be made in " VARNOK_WIDGET_TEST_HOME "\n", stderr);
+        return 1;
+    }
+    for (const auto& [variable, folder] : {std::pair{"HOME", ""},
+                                           {"XDG_CONFIG_HOME", "/.config"},
+                                           {"XDG_CACHE_HOME", "/.cache"},
+                                           {"XDG_DATA_HOME", "/.local/share"}}) {
+        qputenv(variable, (home.path() + QLatin1String(folder)).toLocal8Bit());
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     varnok::widget_tests::takeScaleArguments(argc, argv);
     QApplication app(argc, argv);
