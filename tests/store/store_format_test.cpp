@@ -12,6 +12,9 @@ namespace varnok::testing {
 namespace {
 
 // Texts a fighter's fields can hold, the awkward ones for an INI file above all.
+// A hex escape runs on through every hex digit, so a text that goes on with a letter
+// after one is written as two literals, which the missing-comma check cannot tell apart.
+// NOLINTBEGIN(bugprone-suspicious-missing-comma)
 const char* const kTexts[] = {
     "Вася Пупкин",
     "",
@@ -55,6 +58,7 @@ const char* const kTexts[] = {
     "%41",
     "a/b",
 };
+// NOLINTEND(bugprone-suspicious-missing-comma)
 
 bool startsWithBom(const std::string& text) { return text.rfind("\xEF\xBB\xBF", 0) == 0; }
 

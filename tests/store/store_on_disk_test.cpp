@@ -76,7 +76,7 @@ TEST_F(StoreOnDisk, ARepairThatCannotFinishLeavesTheDamagedFileWhole) {
     const QByteArray damaged =
         "; " + QByteArray(200, '-') + "\n[save1]\nname=Bob\nthis line has no equals sign\n[save2]\nname=Al\n";
     putFile(path(), damaged);
-    EXPECT_EQ(inChild([&] { return writeUnderLimit(path(), damaged.size() + 16); }), "exit 0");
+    EXPECT_EQ(inChild([&] { return writeUnderLimit(path(), static_cast<rlim_t>(damaged.size()) + 16); }), "exit 0");
     EXPECT_EQ(fileBytes(path()), damaged);
 
     IniFileStore store(path());
@@ -246,7 +246,7 @@ std::pair<uid_t, gid_t> ownerOf(const QString& path) {
 
 TEST_F(StoreOnDisk, CopiesAndReplacementsTakeTheStoresPermissionBits) {
     // A damaged file, so that a save makes the copy and then the mended file.
-    for (const mode_t bits : {0600, 0640, 0604, 0664}) {
+    for (const mode_t bits : {mode_t{0600}, mode_t{0640}, mode_t{0604}, mode_t{0664}}) {
         putFile(path(), kTwoSlots + "damage\n");
         QFile::remove(path("Varnok.conf.damaged"));
         ASSERT_EQ(::chmod(QFile::encodeName(path()).constData(), bits), 0);
