@@ -149,9 +149,13 @@ QWidget* FormView::create(const Control& c, QWidget* parent) {
     }
     case ControlKind::Option: {
         auto* option = new QRadioButton(parent);
-        // The form decides which option is checked; the widget only reports the pick.
-        option->setAutoExclusive(false);
-        connect(option, &QRadioButton::clicked, this, [this, name] { emit selected(name); });
+        // Exclusive within its frame, so a screen reader hears a radio button and a
+        // toggle through it clears the frame's other option. The pick is reported
+        // whatever made it: a click, or an assistive tool's press or toggle, which
+        // checks the button without clicking it.
+        connect(option, &QRadioButton::toggled, this, [this, name](bool checked) {
+            if (checked && !syncing_) emit selected(name);
+        });
         option->installEventFilter(this);
         w = option;
         break;
@@ -216,7 +220,12 @@ void FormView::syncOne(const Control& c, Drawn& drawn) {
     }
     case ControlKind::Option: {
         auto* option = static_cast<QRadioButton*>(w);
-        if (option->isChecked() != c.checked) option->setChecked(c.checked);
+        if (option->isChecked() != c.checked) {
+            // An exclusive group keeps its checked button; the form may check none.
+            if (!c.checked) option->setAutoExclusive(false);
+            option->setChecked(c.checked);
+            option->setAutoExclusive(true);
+        }
         break;
     }
     case ControlKind::TextBox:
