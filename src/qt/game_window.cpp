@@ -65,8 +65,12 @@ void GameWindow::closed(const Screen& screen) {
 void GameWindow::refresh() {
     const Screen* screen = game_.screens().visible();
     if (screen == nullptr || current_ == nullptr) return;  // between hiding one screen and showing the next
+    // A sync that moves the focus or sets a widget must not start another one.
+    if (refreshing_) return;
+    refreshing_ = true;
     setWindowTitle(QString::fromStdString(screen->form().caption()));
     syncKeepingFocus(current_, screen->form());
+    refreshing_ = false;
 }
 
 void GameWindow::syncKeepingFocus(FormView* view, const Form& form) {
@@ -86,26 +90,43 @@ void GameWindow::syncKeepingFocus(FormView* view, const Form& form) {
     if (QWidget* next = view->nextInTabOrder(focused)) next->setFocus(Qt::TabFocusReason);
 }
 
-// Only the view of the visible screen speaks for the player: a control of the same
-// name on a view being left must not act on the screen now shown.
-bool GameWindow::fromCurrentView() const { return sender() != nullptr && sender() == current_; }
+bool GameWindow::takesInput() {
+    // Only the view of the visible screen speaks for the player: a control of the same
+    // name on a view being left must not act on the screen now shown.
+    if (sender() == nullptr || sender() != current_) return false;
+    if (acting_ == 0) return true;
+    // A message box is open in the middle of an action. It keeps the mouse and the
+    // keys from the window, but an assistive tool can still press or toggle there:
+    // that is refused as the box refuses a click, and the widget shows the game again.
+    refresh();
+    return false;
+}
+
+template <class Action>
+void GameWindow::act(const Action& action) {
+    {
+        const struct Running {
+            int& count;
+            explicit Running(int& c) : count(++c) {}
+            ~Running() { --count; }
+            Running(const Running&) = delete;
+            Running& operator=(const Running&) = delete;
+        } running(acting_);
+        action();
+    }
+    refresh();
+}
 
 void GameWindow::onClicked(const QString& control) {
-    if (!fromCurrentView()) return;
-    game_.click(control.toStdString());
-    refresh();
+    if (takesInput()) act([&] { game_.click(control.toStdString()); });
 }
 
 void GameWindow::onTyped(const QString& control, const QString& text) {
-    if (!fromCurrentView()) return;
-    game_.type(control.toStdString(), text.toStdString());
-    refresh();
+    if (takesInput()) act([&] { game_.type(control.toStdString(), text.toStdString()); });
 }
 
 void GameWindow::onSelected(const QString& control) {
-    if (!fromCurrentView()) return;
-    game_.select(control.toStdString());
-    refresh();
+    if (takesInput()) act([&] { game_.select(control.toStdString()); });
 }
 
 void GameWindow::closeForGood() {

@@ -49,7 +49,12 @@ private:
     void onTyped(const QString& control, const QString& text);
     void onSelected(const QString& control);
     FormView* makeView(const Form& form);
-    bool fromCurrentView() const;
+    // Whether what the player did reaches the game: it must come from the visible
+    // screen's view, and no action may be running (one can be, under its message box).
+    bool takesInput();
+    // Plays what the player did on the game, then brings the window up to date.
+    template <class Action>
+    void act(const Action& action);
     // Syncs a view; when the control with the focus can no longer take it, the focus
     // moves on to the next one in the keyboard order, as Tab would take it.
     void syncKeepingFocus(FormView* view, const Form& form);
@@ -62,6 +67,8 @@ private:
     Game& game_;
     std::map<const Screen*, Drawing> drawings_;  // every open screen
     FormView* current_ = nullptr;
+    int acting_ = 0;  // actions running, nested under a message box
+    bool refreshing_ = false;
     bool closing_ = false;
 };
 
