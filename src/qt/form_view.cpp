@@ -38,6 +38,16 @@ Qt::Alignment horizontal(Alignment alignment) {
 
 QColor colour(const Rgb& rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
+// Whether the widget drawn from `before` needs nothing to show `now`: every property
+// the view draws is the same.
+bool drawsAlike(const Control& now, const Control& before) {
+    return now.text == before.text && now.geometry == before.geometry && now.visible == before.visible &&
+           now.enabled == before.enabled && now.checked == before.checked && now.font == before.font &&
+           now.foreground == before.foreground && now.background == before.background &&
+           now.alignment == before.alignment && now.maxLength == before.maxLength && now.readOnly == before.readOnly &&
+           now.border == before.border && now.container == before.container;
+}
+
 // The palette role a control's background colour paints.
 QPalette::ColorRole fillRole(ControlKind kind) {
     switch (kind) {
@@ -60,14 +70,17 @@ QPalette::ColorRole textRole(ControlKind kind) {
 
 int FormView::pixels(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
 
-FormView::FormView(const Form& form, QWidget* parent) : QWidget(parent), tabOrder_(form.tabOrder()) {
+FormView::FormView(const Form& form, LookCache& looks, QWidget* parent)
+    : QWidget(parent), looks_(looks), tabOrder_(form.tabOrder()) {
     setFont(qtfonts::dialogFont());
     // Rows come in design order, frames before what they hold, so that later rows
     // lie on top.
+    drawn_.reserve(form.controls().size());
     for (const Control& c : form.controls()) {
-        QWidget* holder = c.container.empty() ? this : drawn_.at(c.container).widget;
+        QWidget* holder = c.container.empty() ? this : drawn(c.container)->widget;
         QWidget* w = create(c, holder);
-        drawn_[c.name] = {w, w->palette(), {}, false};
+        indexOf_[c.name] = drawn_.size();
+        drawn_.push_back({w, w->palette(), {}, false, {}, false});
         if (c.kind == ControlKind::Frame) panelFocus_.watch(w);
         if (c.kind == ControlKind::Option) {
             optionGroups_[c.container].push_back(c.name);
@@ -84,9 +97,25 @@ FormView::FormView(const Form& form, QWidget* parent) : QWidget(parent), tabOrde
     sync(form);
 }
 
+FormView::Drawn* FormView::drawn(const std::string& control) {
+    auto it = indexOf_.find(control);
+    return it == indexOf_.end() ? nullptr : &drawn_[it->second];
+}
+
 QWidget* FormView::widget(const std::string& control) const {
-    auto it = drawn_.find(control);
-    return it == drawn_.end() ? nullptr : it->second.widget;
+    auto it = indexOf_.find(control);
+    return it == indexOf_.end() ? nullptr : drawn_[it->second].widget;
+}
+
+void FormView::actedOn(const QString& control) {
+    const std::string name = control.toStdString();
+    Drawn* acted = drawn(name);
+    if (acted == nullptr) return;
+    acted->current = false;
+    // Picking an option clears the others of its frame in the widgets too.
+    if (auto group = groupOf_.find(name); group != groupOf_.end()) {
+        for (const std::string& option : optionGroups_.at(group->second)) drawn(option)->current = false;
+    }
 }
 
 namespace {
@@ -117,7 +146,7 @@ QWidget* FormView::nextInTabOrder(const std::string& control) const {
 std::string FormView::controlOf(const QWidget* w) const {
     for (; w != nullptr && w != this; w = w->parentWidget()) {
         const std::string name = w->objectName().toStdString();
-        if (auto it = drawn_.find(name); it != drawn_.end() && it->second.widget == w) return name;
+        if (widget(name) == w) return name;
     }
     return {};
 }
@@ -143,7 +172,7 @@ QWidget* FormView::create(const Control& c, QWidget* parent) {
         // The game has no default button: Enter never clicks one the player did not pick.
         button->setAutoDefault(false);
         button->setDefault(false);
-        connect(button, &QPushButton::clicked, this, [this, name] { emit clicked(name); });
+        connect(button, &QPushButton::clicked, this, [this, name] { Q_EMIT clicked(name); });
         w = button;
         break;
     }
@@ -154,7 +183,9 @@ QWidget* FormView::create(const Control& c, QWidget* parent) {
         // whatever made it: a click, or an assistive tool's press or toggle, which
         // checks the button without clicking it.
         connect(option, &QRadioButton::toggled, this, [this, name](bool checked) {
-            if (checked && !syncing_) emit selected(name);
+            if (syncing_) return;
+            actedOn(name);
+            if (checked) Q_EMIT selected(name);
         });
         option->installEventFilter(this);
         w = option;
@@ -168,14 +199,18 @@ QWidget* FormView::create(const Control& c, QWidget* parent) {
             box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             box->setTabChangesFocus(true);
             connect(box, &QPlainTextEdit::textChanged, this, [this, name, box] {
-                if (!syncing_ && !box->isReadOnly()) emit typed(name, box->toPlainText());
+                if (syncing_ || box->isReadOnly()) return;
+                actedOn(name);
+                Q_EMIT typed(name, box->toPlainText());
             });
             w = box;
         } else {
             auto* box = new QLineEdit(parent);
             // Every change the player makes, typed or set by an assistive tool.
             connect(box, &QLineEdit::textChanged, this, [this, name](const QString& text) {
-                if (!syncing_) emit typed(name, text);
+                if (syncing_) return;
+                actedOn(name);
+                Q_EMIT typed(name, text);
             });
             w = box;
         }
@@ -189,15 +224,30 @@ QWidget* FormView::create(const Control& c, QWidget* parent) {
 }
 
 void FormView::sync(const Form& form) {
+    const std::vector<Control>& controls = form.controls();
+    changed_.clear();
+    for (std::size_t i = 0; i < controls.size() && i < drawn_.size(); ++i) {
+        if (!drawn_[i].current || !drawsAlike(controls[i], drawn_[i].synced)) changed_.push_back(i);
+    }
+    if (changed_.empty()) return;
+
     syncing_ = true;
     panelFocus_.before();
-    for (const Control& c : form.controls()) {
-        auto it = drawn_.find(c.name);
-        if (it != drawn_.end()) syncOne(c, it->second);
+    bool optionsChanged = false;
+    bool namesChanged = false;
+    for (const std::size_t i : changed_) {
+        const Control& c = controls[i];
+        Drawn& d = drawn_[i];
+        // What the accessible names are made of: the texts and which controls show.
+        if (!d.current || c.text != d.synced.text || c.visible != d.synced.visible) namesChanged = true;
+        if (c.kind == ControlKind::Option) optionsChanged = true;
+        syncOne(c, d);
+        d.synced = c;
+        d.current = true;
     }
-    syncOptionFocus(form);
+    if (optionsChanged) syncOptionFocus(form);
     panelFocus_.after();
-    syncAccessibleNames(form);
+    if (namesChanged) syncAccessibleNames(form);
     syncing_ = false;
 }
 
@@ -208,7 +258,7 @@ void FormView::syncOne(const Control& c, Drawn& drawn) {
     if (w->geometry() != geometry) w->setGeometry(geometry);
     if (w->isHidden() == c.visible) w->setHidden(!c.visible);
     if (w->isEnabled() != c.enabled) w->setEnabled(c.enabled);
-    if (const QFont font = qtfonts::fontFor(c.font); w->font() != font) w->setFont(font);
+    if (const QFont& font = looks_.fontFor(c.font); w->font() != font) w->setFont(font);
     syncColours(c, drawn);
 
     switch (c.kind) {
@@ -300,16 +350,11 @@ void FormView::syncText(const Control& c, Drawn& drawn) {
 
 void FormView::syncColours(const Control& c, Drawn& drawn) {
     QWidget* w = drawn.widget;
-    QPalette palette = drawn.basePalette;
-    if (c.foreground) {
-        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-            palette.setColor(group, textRole(c.kind), colour(*c.foreground));
-        }
-    }
     // A label or frame without a colour of its own shows what lies beneath: the style
     // fills frames a shade darker than the window. Shapes paint their own fill.
     const bool fills = c.background.has_value() && c.kind != ControlKind::Shape;
-    if (fills) palette.setColor(fillRole(c.kind), colour(*c.background));
+    const QPalette& palette = looks_.paletteFor(drawn.basePalette, textRole(c.kind), c.foreground, fillRole(c.kind),
+                                                fills ? c.background : std::nullopt);
     if (w->palette() != palette) w->setPalette(palette);
     const bool autoFill = fills && (c.kind == ControlKind::Label || c.kind == ControlKind::Frame);
     if (w->autoFillBackground() != autoFill) w->setAutoFillBackground(autoFill);
@@ -351,7 +396,7 @@ bool FormView::stepOption(const std::string& from, int step) {
         QWidget* w = widget(next);
         if (!w->isVisibleTo(this) || !w->isEnabled()) continue;
         w->setFocus(Qt::TabFocusReason);
-        emit selected(qt(next));
+        Q_EMIT selected(qt(next));
         return true;
     }
     return false;

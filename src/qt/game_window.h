@@ -37,7 +37,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-public slots:
+public Q_SLOTS:
     void reject() override;  // Esc: a screen is left only by its own buttons
 
 private:
@@ -65,6 +65,7 @@ private:
     };
 
     Game& game_;
+    LookCache looks_;                            // before the views, which draw with it
     std::map<const Screen*, Drawing> drawings_;  // every open screen
     FormView* current_ = nullptr;
     int acting_ = 0;  // actions running, nested under a message box
