@@ -1,5 +1,6 @@
 #include "qt/form_view.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <cmath>
 
 #include "qt/accessible_names.h"
+#include "qt/fitted_text.h"
 #include "qt/fonts.h"
 #include "qt/frame_box.h"
 #include "qt/shape_widget.h"
@@ -21,6 +23,7 @@ namespace varnok {
 namespace {
 
 constexpr double kTwipsPerPixel = 15.0;
+constexpr float kTextGap = 30;  // twips: two pixels
 
 QString qt(const std::string& text) { return QString::fromStdString(text); }
 
@@ -64,6 +67,28 @@ QPalette::ColorRole textRole(ControlKind kind) {
     case ControlKind::Button: return QPalette::ButtonText;
     default: return QPalette::WindowText;
     }
+}
+
+// The room a label's text has: its box, but no further right than where the next
+// control of its row begins, so that a long value stops short of the "/" after it.
+// A label of more than one line keeps its whole box: its neighbours stand beside one
+// of its lines only.
+QSize roomOf(const Form& form, const Control& label, int lineSpacing) {
+    const Rect& box = label.geometry;
+    float right = box.left + box.width;
+    if (FormView::pixels(box.height) >= 2 * lineSpacing)
+        return {FormView::pixels(box.width), FormView::pixels(box.height)};
+    for (const Control& other : form.controls()) {
+        const Rect& o = other.geometry;
+        if (&other == &label || !other.visible || other.container != label.container) continue;
+        if (other.kind == ControlKind::Frame || other.kind == ControlKind::Shape) continue;
+        // Rows overlap by a pixel here and there: the same row shares most of its height.
+        const float shared = std::min(o.top + o.height, box.top + box.height) - std::max(o.top, box.top);
+        const bool sameRow = shared * 2 > std::min(o.height, box.height);
+        // A text ending flush against the next one reads as one: two pixels apart at least.
+        if (sameRow && o.left > box.left && o.left < right + kTextGap) right = std::min(right, o.left - kTextGap);
+    }
+    return {FormView::pixels(right - box.left), FormView::pixels(box.height)};
 }
 
 }  // namespace
@@ -238,10 +263,14 @@ void FormView::sync(const Form& form) {
     for (const std::size_t i : changed_) {
         const Control& c = controls[i];
         Drawn& d = drawn_[i];
-        // What the accessible names are made of: the texts and which controls show.
-        if (!d.current || c.text != d.synced.text || c.visible != d.synced.visible) namesChanged = true;
+        // What the accessible names are made of: the texts, which controls show, and
+        // where a label's text is cut short.
+        if (!d.current || c.text != d.synced.text || c.visible != d.synced.visible || c.geometry != d.synced.geometry ||
+            c.font != d.synced.font) {
+            namesChanged = true;
+        }
         if (c.kind == ControlKind::Option) optionsChanged = true;
-        syncOne(c, d);
+        syncOne(form, c, d);
         d.synced = c;
         d.current = true;
     }
@@ -251,7 +280,7 @@ void FormView::sync(const Form& form) {
     syncing_ = false;
 }
 
-void FormView::syncOne(const Control& c, Drawn& drawn) {
+void FormView::syncOne(const Form& form, const Control& c, Drawn& drawn) {
     QWidget* w = drawn.widget;
     const QRect geometry(pixels(c.geometry.left), pixels(c.geometry.top), pixels(c.geometry.width),
                          pixels(c.geometry.height));
@@ -304,15 +333,22 @@ void FormView::syncOne(const Control& c, Drawn& drawn) {
     case ControlKind::Button:
     case ControlKind::Frame: break;
     }
-    syncText(c, drawn);
+    syncText(form, c, drawn);
 }
 
-void FormView::syncText(const Control& c, Drawn& drawn) {
+void FormView::syncText(const Form& form, const Control& c, Drawn& drawn) {
     QWidget* w = drawn.widget;
     switch (c.kind) {
     case ControlKind::Label: {
         auto* label = static_cast<QLabel*>(w);
-        if (label->text() != qt(c.text)) label->setText(qt(c.text));
+        const QString whole = qt(c.text);
+        const FittedText fitted =
+            fitText(whole, label->font(), roomOf(form, c, QFontMetrics(label->font()).lineSpacing()));
+        if (label->text() != fitted.shown) label->setText(fitted.shown);
+        // Cut short, the whole text is in the tooltip and the accessible name.
+        const QString tip = fitted.whole ? QString() : whole;
+        if (label->toolTip() != tip) label->setToolTip(tip);
+        drawn.cut = !fitted.whole;
         return;
     }
     case ControlKind::Button:
@@ -362,9 +398,14 @@ void FormView::syncColours(const Control& c, Drawn& drawn) {
 
 // What a screen reader announces, where the shown text alone does not say it.
 void FormView::syncAccessibleNames(const Form& form) {
-    for (const auto& [control, name] : accessibility::accessibleNames(form)) {
-        QWidget* w = widget(control);
-        if (w != nullptr && w->accessibleName() != name) w->setAccessibleName(name);
+    const std::map<std::string, QString> names = accessibility::accessibleNames(form);
+    const std::vector<Control>& controls = form.controls();
+    for (std::size_t i = 0; i < controls.size() && i < drawn_.size(); ++i) {
+        const auto named = names.find(controls[i].name);
+        // Without a name of its own a control is announced by its text, which must be
+        // the whole text where the label shows it cut short.
+        const QString name = named != names.end() ? named->second : drawn_[i].cut ? qt(controls[i].text) : QString();
+        if (QWidget* w = drawn_[i].widget; w->accessibleName() != name) w->setAccessibleName(name);
     }
 }
 

@@ -53,11 +53,12 @@ private:
         bool current = false;  // false until synced, and once the player acts on it
         std::string text;      // the text last given to a multi-line box
         bool hasText = false;
+        bool cut = false;  // a label showing its text cut short with "…"
     };
 
     QWidget* create(const Control& control, QWidget* parent);
-    void syncOne(const Control& control, Drawn& drawn);
-    void syncText(const Control& control, Drawn& drawn);
+    void syncOne(const Form& form, const Control& control, Drawn& drawn);
+    void syncText(const Form& form, const Control& control, Drawn& drawn);
     void syncColours(const Control& control, Drawn& drawn);
     void syncOptionFocus(const Form& form);
     void syncAccessibleNames(const Form& form);

@@ -20,7 +20,8 @@ QString withoutMnemonics(QString text) { return text.replace(QStringLiteral("&&"
 }  // namespace
 
 QString shownText(const QWidget* w) {
-    if (auto* label = qobject_cast<const QLabel*>(w)) return label->text();
+    if (auto* label = qobject_cast<const QLabel*>(w))
+        return label->toolTip().isEmpty() ? label->text() : label->toolTip();
     if (auto* button = qobject_cast<const QAbstractButton*>(w)) return withoutMnemonics(button->text());
     if (auto* frame = qobject_cast<const QGroupBox*>(w)) return withoutMnemonics(frame->title());
     if (auto* line = qobject_cast<const QLineEdit*>(w)) return line->text();
