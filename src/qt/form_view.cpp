@@ -170,7 +170,7 @@ QWidget* FormView::nextInTabOrder(const std::string& control) const {
 
 std::string FormView::controlOf(const QWidget* w) const {
     for (; w != nullptr && w != this; w = w->parentWidget()) {
-        const std::string name = w->objectName().toStdString();
+        std::string name = w->objectName().toStdString();
         if (widget(name) == w) return name;
     }
     return {};

@@ -96,7 +96,7 @@ TEST_F(FightWindow, NarrationBoxesAreReadOnlyAndTheLongestStoryIsWhole) {
     ASSERT_NE(story, nullptr);
     EXPECT_TRUE(story->isReadOnly());
     story->setFocus();
-    QTest::keyClicks(story, "abc");
+    QTest::keyClicks(story, QStringLiteral("abc"));
     EXPECT_EQ(story->toPlainText().toStdString(), fight().text("plstory"));
 
     // The longest a box can hold: a template with 20-character names on both sides,

@@ -75,7 +75,8 @@ TEST_F(Saving, RoundTripWithinARunAndIntoTheNext) {
     {
         QSettings file(storeFile(), QSettings::IniFormat);
         for (std::size_t i = 0; i < std::size(kFields); ++i) {
-            EXPECT_EQ(file.value(QStringLiteral("save1/") + kFields[i].key).toString().toStdString(), saved[i])
+            EXPECT_EQ(file.value(QStringLiteral("save1/") + QLatin1String(kFields[i].key)).toString().toStdString(),
+                      saved[i])
                 << kFields[i].key;
         }
         EXPECT_TRUE(file.childGroups().contains(QStringLiteral("save1")));
