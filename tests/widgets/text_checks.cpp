@@ -59,4 +59,10 @@ std::string wrongFace(const QString& text, const QFont& font) {
     return wrong;
 }
 
+std::string joined(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const std::string& line : lines) all += "\n  " + line;
+    return all;
+}
+
 }  // namespace varnok::widget_tests

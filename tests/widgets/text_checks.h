@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 #include <string>
+#include <vector>
 
 namespace varnok::widget_tests {
 
@@ -20,5 +21,8 @@ QRect frameCaptionRect(const QGroupBox* frame);
 // Empty when every glyph of the text comes from the font's own family; otherwise
 // says which other faces, or which missing glyphs, the text would be drawn with.
 std::string wrongFace(const QString& text, const QFont& font);
+
+// Lines of a failure's message, each on a line of its own, indented.
+std::string joined(const std::vector<std::string>& lines);
 
 }  // namespace varnok::widget_tests

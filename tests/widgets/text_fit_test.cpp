@@ -128,12 +128,6 @@ std::vector<std::string> checkScreen(const GameRun& run, std::vector<std::string
     return checked;
 }
 
-std::string joined(const std::vector<std::string>& lines) {
-    std::string all;
-    for (const std::string& line : lines) all += "\n  " + line;
-    return all;
-}
-
 using TextFit = WindowTest;
 
 TEST_F(TextFit, EveryTextOfEveryScreenFitsAndIsDrawnInOneFace) {
