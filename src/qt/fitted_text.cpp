@@ -10,6 +10,8 @@ namespace varnok {
 FittedText fitText(const QString& text, const QFont& font, QSize box) {
     const QFontMetrics metrics(font);
     const int width = box.width();
+    // Most texts fit on one line: that is seen without laying them out.
+    if (!text.contains(QLatin1Char('\n')) && metrics.horizontalAdvance(text) <= width) return {text, true};
     // A box lower than one line still shows one: the designs have such labels.
     const int lines = std::max(1, box.height() / metrics.lineSpacing());
 
