@@ -25,6 +25,7 @@ GameWindow::~GameWindow() { game_.screens().removeObserver(*this); }
 
 FormView* GameWindow::makeView(const Form& form) {
     auto* view = new FormView(form, looks_, this);
+    view->setObjectName(QString::fromStdString(form.name()));
     view->setGeometry(0, 0, kClientWidth, kClientHeight);
     connect(view, &FormView::clicked, this, &GameWindow::onClicked);
     connect(view, &FormView::typed, this, &GameWindow::onTyped);
