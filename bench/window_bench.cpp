@@ -37,6 +37,21 @@ void OpenAndLeaveScreenInWindow(benchmark::State& state) {
 }
 BENCHMARK(OpenAndLeaveScreenInWindow)->DenseRange(0, static_cast<int>(kScreens.size()) - 1);
 
+// Bringing the window up to date after an event that changed nothing on the screen:
+// the cost every click and key adds to its rule. Range 0 is the hub, then each screen.
+void RefreshWithNothingChanged(benchmark::State& state) {
+    const auto at = static_cast<std::size_t>(state.range(0));
+    state.SetLabel(at == 0 ? std::string(screens::kHub) : std::string(kScreens[at - 1]));
+    BenchGame run;
+    GameWindow window(run.game);
+    window.show();
+    if (at > 0) run.open(kScreens[at - 1]);
+    window.refresh();
+    QCoreApplication::processEvents();
+    for (auto _ : state) window.refresh();
+}
+BENCHMARK(RefreshWithNothingChanged)->DenseRange(0, static_cast<int>(kScreens.size()));
+
 }  // namespace
 }  // namespace varnok::bench
 

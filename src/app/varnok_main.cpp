@@ -7,27 +7,18 @@
 
 #include "form/clock_random_source.h"
 #include "form/version.h"
-#include "game/game.h"
 #include "qt/first_paint.h"
 #include "qt/fonts.h"
-#include "qt/game_window.h"
-#include "qt/qt_message_box.h"
-#include "qt/qt_program_end.h"
+#include "qt/windowed_game.h"
 #include "store/ini_file_store.h"
 
 namespace {
 
 int play() {
     varnok::ClockRandomSource random;
-    varnok::QtMessageBox messages;
     varnok::IniFileStore store;
-    varnok::QtProgramEnd programEnd;
-    varnok::Game game(varnok::Services{random, messages, store, programEnd});
-
-    varnok::GameWindow window(game);
-    messages.setParent(&window);
-    messages.setBeforeShow([&window] { window.refresh(); });
-    programEnd.setWindow(&window);
+    varnok::WindowedGame windowed(random, store);
+    varnok::GameWindow& window = windowed.window();
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();

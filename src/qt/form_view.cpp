@@ -1,5 +1,6 @@
 #include "qt/form_view.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <cmath>
 
 #include "qt/accessible_names.h"
+#include "qt/fitted_text.h"
 #include "qt/fonts.h"
 #include "qt/frame_box.h"
 #include "qt/shape_widget.h"
@@ -21,6 +23,7 @@ namespace varnok {
 namespace {
 
 constexpr double kTwipsPerPixel = 15.0;
+constexpr float kTextGap = 30;  // twips: two pixels
 
 QString qt(const std::string& text) { return QString::fromStdString(text); }
 
@@ -37,6 +40,16 @@ Qt::Alignment horizontal(Alignment alignment) {
 }
 
 QColor colour(const Rgb& rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
+
+// Whether the widget drawn from `before` needs nothing to show `now`: every property
+// the view draws is the same.
+bool drawsAlike(const Control& now, const Control& before) {
+    return now.text == before.text && now.geometry == before.geometry && now.visible == before.visible &&
+           now.enabled == before.enabled && now.checked == before.checked && now.font == before.font &&
+           now.foreground == before.foreground && now.background == before.background &&
+           now.alignment == before.alignment && now.maxLength == before.maxLength && now.readOnly == before.readOnly &&
+           now.border == before.border && now.container == before.container;
+}
 
 // The palette role a control's background colour paints.
 QPalette::ColorRole fillRole(ControlKind kind) {
@@ -56,18 +69,43 @@ QPalette::ColorRole textRole(ControlKind kind) {
     }
 }
 
+// The room a label's text has: its box, but no further right than where the next
+// control of its row begins, so that a long value stops short of the "/" after it.
+// A label of more than one line keeps its whole box: its neighbours stand beside one
+// of its lines only.
+QSize roomOf(const Form& form, const Control& label, int lineSpacing) {
+    const Rect& box = label.geometry;
+    float right = box.left + box.width;
+    if (FormView::pixels(box.height) >= 2 * lineSpacing)
+        return {FormView::pixels(box.width), FormView::pixels(box.height)};
+    for (const Control& other : form.controls()) {
+        const Rect& o = other.geometry;
+        if (&other == &label || !other.visible || other.container != label.container) continue;
+        if (other.kind == ControlKind::Frame || other.kind == ControlKind::Shape) continue;
+        // Rows overlap by a pixel here and there: the same row shares most of its height.
+        const float shared = std::min(o.top + o.height, box.top + box.height) - std::max(o.top, box.top);
+        const bool sameRow = shared * 2 > std::min(o.height, box.height);
+        // A text ending flush against the next one reads as one: two pixels apart at least.
+        if (sameRow && o.left > box.left && o.left < right + kTextGap) right = std::min(right, o.left - kTextGap);
+    }
+    return {FormView::pixels(right - box.left), FormView::pixels(box.height)};
+}
+
 }  // namespace
 
 int FormView::pixels(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
 
-FormView::FormView(const Form& form, QWidget* parent) : QWidget(parent), tabOrder_(form.tabOrder()) {
+FormView::FormView(const Form& form, LookCache& looks, QWidget* parent)
+    : QWidget(parent), looks_(looks), tabOrder_(form.tabOrder()) {
     setFont(qtfonts::dialogFont());
     // Rows come in design order, frames before what they hold, so that later rows
     // lie on top.
+    drawn_.reserve(form.controls().size());
     for (const Control& c : form.controls()) {
-        QWidget* holder = c.container.empty() ? this : drawn_.at(c.container).widget;
+        QWidget* holder = c.container.empty() ? this : drawn(c.container)->widget;
         QWidget* w = create(c, holder);
-        drawn_[c.name] = {w, w->palette(), {}, false};
+        indexOf_[c.name] = drawn_.size();
+        drawn_.push_back({w, w->palette(), {}, false, {}, false});
         if (c.kind == ControlKind::Frame) panelFocus_.watch(w);
         if (c.kind == ControlKind::Option) {
             optionGroups_[c.container].push_back(c.name);
@@ -84,9 +122,25 @@ FormView::FormView(const Form& form, QWidget* parent) : QWidget(parent), tabOrde
     sync(form);
 }
 
+FormView::Drawn* FormView::drawn(const std::string& control) {
+    auto it = indexOf_.find(control);
+    return it == indexOf_.end() ? nullptr : &drawn_[it->second];
+}
+
 QWidget* FormView::widget(const std::string& control) const {
-    auto it = drawn_.find(control);
-    return it == drawn_.end() ? nullptr : it->second.widget;
+    auto it = indexOf_.find(control);
+    return it == indexOf_.end() ? nullptr : drawn_[it->second].widget;
+}
+
+void FormView::actedOn(const QString& control) {
+    const std::string name = control.toStdString();
+    Drawn* acted = drawn(name);
+    if (acted == nullptr) return;
+    acted->current = false;
+    // Picking an option clears the others of its frame in the widgets too.
+    if (auto group = groupOf_.find(name); group != groupOf_.end()) {
+        for (const std::string& option : optionGroups_.at(group->second)) drawn(option)->current = false;
+    }
 }
 
 namespace {
@@ -116,8 +170,8 @@ QWidget* FormView::nextInTabOrder(const std::string& control) const {
 
 std::string FormView::controlOf(const QWidget* w) const {
     for (; w != nullptr && w != this; w = w->parentWidget()) {
-        const std::string name = w->objectName().toStdString();
-        if (auto it = drawn_.find(name); it != drawn_.end() && it->second.widget == w) return name;
+        std::string name = w->objectName().toStdString();
+        if (widget(name) == w) return name;
     }
     return {};
 }
@@ -143,15 +197,21 @@ QWidget* FormView::create(const Control& c, QWidget* parent) {
         // The game has no default button: Enter never clicks one the player did not pick.
         button->setAutoDefault(false);
         button->setDefault(false);
-        connect(button, &QPushButton::clicked, this, [this, name] { emit clicked(name); });
+        connect(button, &QPushButton::clicked, this, [this, name] { Q_EMIT clicked(name); });
         w = button;
         break;
     }
     case ControlKind::Option: {
         auto* option = new QRadioButton(parent);
-        // The form decides which option is checked; the widget only reports the pick.
-        option->setAutoExclusive(false);
-        connect(option, &QRadioButton::clicked, this, [this, name] { emit selected(name); });
+        // Exclusive within its frame, so a screen reader hears a radio button and a
+        // toggle through it clears the frame's other option. The pick is reported
+        // whatever made it: a click, or an assistive tool's press or toggle, which
+        // checks the button without clicking it.
+        connect(option, &QRadioButton::toggled, this, [this, name](bool checked) {
+            if (syncing_) return;
+            actedOn(name);
+            if (checked) Q_EMIT selected(name);
+        });
         option->installEventFilter(this);
         w = option;
         break;
@@ -164,14 +224,18 @@ QWidget* FormView::create(const Control& c, QWidget* parent) {
             box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             box->setTabChangesFocus(true);
             connect(box, &QPlainTextEdit::textChanged, this, [this, name, box] {
-                if (!syncing_ && !box->isReadOnly()) emit typed(name, box->toPlainText());
+                if (syncing_ || box->isReadOnly()) return;
+                actedOn(name);
+                Q_EMIT typed(name, box->toPlainText());
             });
             w = box;
         } else {
             auto* box = new QLineEdit(parent);
             // Every change the player makes, typed or set by an assistive tool.
             connect(box, &QLineEdit::textChanged, this, [this, name](const QString& text) {
-                if (!syncing_) emit typed(name, text);
+                if (syncing_) return;
+                actedOn(name);
+                Q_EMIT typed(name, text);
             });
             w = box;
         }
@@ -185,26 +249,45 @@ QWidget* FormView::create(const Control& c, QWidget* parent) {
 }
 
 void FormView::sync(const Form& form) {
+    const std::vector<Control>& controls = form.controls();
+    changed_.clear();
+    for (std::size_t i = 0; i < controls.size() && i < drawn_.size(); ++i) {
+        if (!drawn_[i].current || !drawsAlike(controls[i], drawn_[i].synced)) changed_.push_back(i);
+    }
+    if (changed_.empty()) return;
+
     syncing_ = true;
     panelFocus_.before();
-    for (const Control& c : form.controls()) {
-        auto it = drawn_.find(c.name);
-        if (it != drawn_.end()) syncOne(c, it->second);
+    bool optionsChanged = false;
+    bool namesChanged = false;
+    for (const std::size_t i : changed_) {
+        const Control& c = controls[i];
+        Drawn& d = drawn_[i];
+        // What the accessible names are made of: the texts, which controls show, and
+        // where a label's text is cut short.
+        if (!d.current || c.text != d.synced.text || c.visible != d.synced.visible || c.geometry != d.synced.geometry ||
+            c.font != d.synced.font) {
+            namesChanged = true;
+        }
+        if (c.kind == ControlKind::Option) optionsChanged = true;
+        syncOne(form, c, d);
+        d.synced = c;
+        d.current = true;
     }
-    syncOptionFocus(form);
+    if (optionsChanged) syncOptionFocus(form);
     panelFocus_.after();
-    syncAccessibleNames(form);
+    if (namesChanged) syncAccessibleNames(form);
     syncing_ = false;
 }
 
-void FormView::syncOne(const Control& c, Drawn& drawn) {
+void FormView::syncOne(const Form& form, const Control& c, Drawn& drawn) {
     QWidget* w = drawn.widget;
     const QRect geometry(pixels(c.geometry.left), pixels(c.geometry.top), pixels(c.geometry.width),
                          pixels(c.geometry.height));
     if (w->geometry() != geometry) w->setGeometry(geometry);
     if (w->isHidden() == c.visible) w->setHidden(!c.visible);
     if (w->isEnabled() != c.enabled) w->setEnabled(c.enabled);
-    if (const QFont font = qtfonts::fontFor(c.font); w->font() != font) w->setFont(font);
+    if (const QFont& font = looks_.fontFor(c.font); w->font() != font) w->setFont(font);
     syncColours(c, drawn);
 
     switch (c.kind) {
@@ -216,7 +299,12 @@ void FormView::syncOne(const Control& c, Drawn& drawn) {
     }
     case ControlKind::Option: {
         auto* option = static_cast<QRadioButton*>(w);
-        if (option->isChecked() != c.checked) option->setChecked(c.checked);
+        if (option->isChecked() != c.checked) {
+            // An exclusive group keeps its checked button; the form may check none.
+            if (!c.checked) option->setAutoExclusive(false);
+            option->setChecked(c.checked);
+            option->setAutoExclusive(true);
+        }
         break;
     }
     case ControlKind::TextBox:
@@ -245,15 +333,22 @@ void FormView::syncOne(const Control& c, Drawn& drawn) {
     case ControlKind::Button:
     case ControlKind::Frame: break;
     }
-    syncText(c, drawn);
+    syncText(form, c, drawn);
 }
 
-void FormView::syncText(const Control& c, Drawn& drawn) {
+void FormView::syncText(const Form& form, const Control& c, Drawn& drawn) {
     QWidget* w = drawn.widget;
     switch (c.kind) {
     case ControlKind::Label: {
         auto* label = static_cast<QLabel*>(w);
-        if (label->text() != qt(c.text)) label->setText(qt(c.text));
+        const QString whole = qt(c.text);
+        const FittedText fitted =
+            fitText(whole, label->font(), roomOf(form, c, QFontMetrics(label->font()).lineSpacing()));
+        if (label->text() != fitted.shown) label->setText(fitted.shown);
+        // Cut short, the whole text is in the tooltip and the accessible name.
+        const QString tip = fitted.whole ? QString() : whole;
+        if (label->toolTip() != tip) label->setToolTip(tip);
+        drawn.cut = !fitted.whole;
         return;
     }
     case ControlKind::Button:
@@ -291,16 +386,11 @@ void FormView::syncText(const Control& c, Drawn& drawn) {
 
 void FormView::syncColours(const Control& c, Drawn& drawn) {
     QWidget* w = drawn.widget;
-    QPalette palette = drawn.basePalette;
-    if (c.foreground) {
-        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-            palette.setColor(group, textRole(c.kind), colour(*c.foreground));
-        }
-    }
     // A label or frame without a colour of its own shows what lies beneath: the style
     // fills frames a shade darker than the window. Shapes paint their own fill.
     const bool fills = c.background.has_value() && c.kind != ControlKind::Shape;
-    if (fills) palette.setColor(fillRole(c.kind), colour(*c.background));
+    const QPalette& palette = looks_.paletteFor(drawn.basePalette, textRole(c.kind), c.foreground, fillRole(c.kind),
+                                                fills ? c.background : std::nullopt);
     if (w->palette() != palette) w->setPalette(palette);
     const bool autoFill = fills && (c.kind == ControlKind::Label || c.kind == ControlKind::Frame);
     if (w->autoFillBackground() != autoFill) w->setAutoFillBackground(autoFill);
@@ -308,9 +398,14 @@ void FormView::syncColours(const Control& c, Drawn& drawn) {
 
 // What a screen reader announces, where the shown text alone does not say it.
 void FormView::syncAccessibleNames(const Form& form) {
-    for (const auto& [control, name] : accessibility::accessibleNames(form)) {
-        QWidget* w = widget(control);
-        if (w != nullptr && w->accessibleName() != name) w->setAccessibleName(name);
+    const std::map<std::string, QString> names = accessibility::accessibleNames(form);
+    const std::vector<Control>& controls = form.controls();
+    for (std::size_t i = 0; i < controls.size() && i < drawn_.size(); ++i) {
+        const auto named = names.find(controls[i].name);
+        // Without a name of its own a control is announced by its text, which must be
+        // the whole text where the label shows it cut short.
+        const QString name = named != names.end() ? named->second : drawn_[i].cut ? qt(controls[i].text) : QString();
+        if (QWidget* w = drawn_[i].widget; w->accessibleName() != name) w->setAccessibleName(name);
     }
 }
 
@@ -342,7 +437,7 @@ bool FormView::stepOption(const std::string& from, int step) {
         QWidget* w = widget(next);
         if (!w->isVisibleTo(this) || !w->isEnabled()) continue;
         w->setFocus(Qt::TabFocusReason);
-        emit selected(qt(next));
+        Q_EMIT selected(qt(next));
         return true;
     }
     return false;

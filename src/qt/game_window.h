@@ -2,27 +2,33 @@
 
 #include <QDialog>
 #include <QPointer>
-#include <cstdint>
+#include <map>
 
 #include "game/game.h"
+#include "game/screen_observer.h"
 #include "qt/form_view.h"
 
 namespace varnok {
 
 // The game's one window: a fixed-size dialog without minimise, maximise or close
-// button, showing the visible screen. Only "Выход" ends it.
-class GameWindow final : public QDialog {
+// button, showing the visible screen. Only "Выход" ends it. It draws each open screen
+// with a view of its own, made, hidden and let go as the game tells it.
+class GameWindow final : public QDialog, private ScreenObserver {
     Q_OBJECT
 
 public:
     explicit GameWindow(Game& game, QWidget* parent = nullptr);
+    ~GameWindow() override;
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
 
     // Brings the window up to date with the game after anything the player did.
     void refresh();
     // Lets the window close: the program is ending.
     void closeForGood();
 
-    FormView* currentView() const;
+    // The view of the visible screen; nothing while no screen is visible.
+    FormView* currentView() const { return current_; }
 
     static constexpr int kClientWidth = 454;   // 6810 twips
     static constexpr int kClientHeight = 382;  // 5730 twips
@@ -31,24 +37,39 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-public slots:
+public Q_SLOTS:
     void reject() override;  // Esc: a screen is left only by its own buttons
 
 private:
+    void shown(const Screen& screen) override;
+    void hidden(const Screen& screen) override;
+    void closed(const Screen& screen) override;
+
     void onClicked(const QString& control);
     void onTyped(const QString& control, const QString& text);
     void onSelected(const QString& control);
     FormView* makeView(const Form& form);
-    bool fromCurrentView() const;
+    // Whether what the player did reaches the game: it must come from the visible
+    // screen's view, and no action may be running (one can be, under its message box).
+    bool takesInput();
+    // Plays what the player did on the game, then brings the window up to date.
+    template <class Action>
+    void act(const Action& action);
     // Syncs a view; when the control with the focus can no longer take it, the focus
     // moves on to the next one in the keyboard order, as Tab would take it.
     void syncKeepingFocus(FormView* view, const Form& form);
 
+    struct Drawing {
+        FormView* view = nullptr;
+        QPointer<QWidget> focus;  // where the focus was when the screen was hidden
+    };
+
     Game& game_;
-    FormView* hubView_ = nullptr;
-    FormView* screenView_ = nullptr;  // the open screen other than the hub
-    std::uint64_t screenVisit_ = 0;
-    QPointer<QWidget> hubFocus_;
+    LookCache looks_;                            // before the views, which draw with it
+    std::map<const Screen*, Drawing> drawings_;  // every open screen
+    FormView* current_ = nullptr;
+    int acting_ = 0;  // actions running, nested under a message box
+    bool refreshing_ = false;
     bool closing_ = false;
 };
 

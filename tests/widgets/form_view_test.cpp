@@ -45,7 +45,8 @@ protected:
 
     Form form{everyKind()};
     QWidget window;
-    FormView view{form, &window};
+    LookCache looks;
+    FormView view{form, looks, &window};
 };
 
 TEST_F(FormViewTest, FollowsEveryPropertyOnEverySync) {
@@ -139,6 +140,32 @@ TEST_F(FormViewTest, AnUnchangedStoryKeepsItsScrollWhateverItsLineEnds) {
     story.text = "иначе";
     sync();
     EXPECT_EQ(box->toPlainText().toStdString(), "иначе");
+}
+
+// A sync touches only what changed, so what the player does to a widget must count
+// as a change: when the game refuses it (nothing in the form moves), the widget shows
+// the form again.
+TEST_F(FormViewTest, AChangeThePlayerMadeThatTheFormRefusedIsUndoneByTheNextSync) {
+    form.control("Option2").visible = true;
+    form.control("Text1").text = "было";
+    form.select("Option1");
+    sync();
+    auto* line = widget<QLineEdit>("Text1");
+    auto* first = widget<QRadioButton>("Option1");
+    auto* second = widget<QRadioButton>("Option2");
+    int reported = 0;
+    QObject::connect(&view, &FormView::typed, [&] { ++reported; });
+    QObject::connect(&view, &FormView::selected, [&] { ++reported; });
+
+    line->setText(QStringLiteral("стало"));
+    second->toggle();  // as an assistive tool toggles it
+    ASSERT_EQ(reported, 2);
+    ASSERT_TRUE(second->isChecked());
+    ASSERT_FALSE(first->isChecked());
+    sync();
+    EXPECT_EQ(line->text().toStdString(), "было");
+    EXPECT_TRUE(first->isChecked());
+    EXPECT_FALSE(second->isChecked());
 }
 
 }  // namespace

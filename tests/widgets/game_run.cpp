@@ -26,7 +26,9 @@ std::vector<SeenBox> ModalCatcher::take() {
 }
 
 void ModalCatcher::poll() {
-    if (!armed_) return;
+    // A box being answered may run a loop of its own (`whileOpen` waiting): another
+    // poll then would answer it twice. The one answering it polls on.
+    if (!armed_ || answering_) return;
     QWidget* modal = QApplication::activeModalWidget();
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         SeenBox seen;
@@ -40,6 +42,11 @@ void ModalCatcher::poll() {
         if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) seen.textFont = label->font();
         if (QWidget* behind = box->parentWidget()) seen.windowTitleBehind = behind->window()->windowTitle();
         seen_.push_back(seen);
+        if (whileOpen_) {
+            answering_ = true;
+            whileOpen_();
+            answering_ = false;
+        }
         if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
             QTest::mouseClick(ok, Qt::LeftButton);
         } else {
@@ -52,13 +59,9 @@ void ModalCatcher::poll() {
     QTimer::singleShot(kPollMs, this, &ModalCatcher::poll);
 }
 
-GameRun::GameRun(const QString& storeFile)
-    : store_(storeFile), game_(Services{random_, messages_, store_, programEnd_}), window_(game_) {
-    messages_.setParent(&window_);
-    messages_.setBeforeShow([this] { window_.refresh(); });
-    programEnd_.setWindow(&window_);
-    window_.show();
-    if (!QTest::qWaitForWindowExposed(&window_)) ADD_FAILURE() << "the game window was never exposed";
+GameRun::GameRun(const QString& storeFile) : store_(storeFile), windowed_(random_, store_) {
+    window().show();
+    if (!QTest::qWaitForWindowExposed(&window())) ADD_FAILURE() << "the game window was never exposed";
 }
 
 GameRun::~GameRun() {
@@ -69,7 +72,7 @@ GameRun::~GameRun() {
 std::vector<SeenBox> GameRun::click(const char* name) {
     auto* button = widget<QPushButton>(name);
     if (button == nullptr) {
-        ADD_FAILURE() << "no button " << name << " on " << window_.windowTitle().toStdString();
+        ADD_FAILURE() << "no button " << name << " on " << windowed_.window().windowTitle().toStdString();
         return {};
     }
     if (!button->isVisible() || !button->isEnabled()) {
@@ -82,10 +85,17 @@ std::vector<SeenBox> GameRun::click(const char* name) {
     return catcher_.take();
 }
 
+std::vector<SeenBox> GameRun::click(const char* name, std::function<void()> whileOpen) {
+    catcher_.setWhileOpen(std::move(whileOpen));
+    std::vector<SeenBox> seen = click(name);
+    catcher_.setWhileOpen({});
+    return seen;
+}
+
 std::vector<SeenBox> GameRun::press(Qt::Key key) {
-    QWidget* target = window_.focusWidget();
+    QWidget* target = window().focusWidget();
     if (target == nullptr) {
-        ADD_FAILURE() << "nothing has the focus on " << window_.windowTitle().toStdString();
+        ADD_FAILURE() << "nothing has the focus on " << window().windowTitle().toStdString();
         return {};
     }
     catcher_.arm();
@@ -96,7 +106,7 @@ std::vector<SeenBox> GameRun::press(Qt::Key key) {
 
 void GameRun::setField(SheetField field, const std::string& text) {
     sheet().setText(field, text);
-    window_.refresh();
+    window().refresh();
 }
 
 void typeInto(QLineEdit* box, const QString& text) {

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,8 +17,7 @@
 #include "game/game.h"
 #include "qt/form_view.h"
 #include "qt/game_window.h"
-#include "qt/qt_message_box.h"
-#include "qt/qt_program_end.h"
+#include "qt/windowed_game.h"
 #include "store/ini_file_store.h"
 #include "support/seeded_random_source.h"
 
@@ -42,11 +42,15 @@ public:
     void arm();
     void disarm() { armed_ = false; }
     std::vector<SeenBox> take();
+    // Runs while each box is open, before its OK is pressed.
+    void setWhileOpen(std::function<void()> whileOpen) { whileOpen_ = std::move(whileOpen); }
 
 private:
     void poll();
 
     bool armed_ = false;
+    bool answering_ = false;
+    std::function<void()> whileOpen_;
     std::vector<SeenBox> seen_;
 };
 
@@ -58,13 +62,13 @@ public:
     GameRun(const GameRun&) = delete;
     GameRun& operator=(const GameRun&) = delete;
 
-    Game& game() { return game_; }
-    GameWindow& window() { return window_; }
-    CharacterSheet& sheet() { return game_.hub().sheet(); }
+    Game& game() { return windowed_.game(); }
+    GameWindow& window() { return windowed_.window(); }
+    CharacterSheet& sheet() { return game().hub().sheet(); }
     const std::vector<double>& draws() const { return random_.drawn(); }
 
     // The view of the visible screen, and a widget of it by control name.
-    FormView& view() const { return *window_.currentView(); }
+    FormView& view() const { return *windowed_.window().currentView(); }
     template <class W>
     W* widget(const char* name) const {
         return view().findChild<W*>(QString::fromLatin1(name));
@@ -74,6 +78,8 @@ public:
     // Presses a button of the visible screen with the mouse, and gives back the
     // message boxes that the click opened, each already answered.
     std::vector<SeenBox> click(const char* name);
+    // The same, running `whileOpen` while each box is open, with the window beneath it.
+    std::vector<SeenBox> click(const char* name, std::function<void()> whileOpen);
 
     // Presses a key on whatever widget has the focus, and gives back the boxes it opened.
     std::vector<SeenBox> press(Qt::Key key);
@@ -85,11 +91,8 @@ public:
 private:
     // The same draws on every run, so that pictures and tours repeat exactly.
     testing::SeededRandomSource random_{20261222, true};
-    QtMessageBox messages_;
     IniFileStore store_;
-    QtProgramEnd programEnd_;
-    Game game_;
-    GameWindow window_;
+    WindowedGame windowed_;
     ModalCatcher catcher_;
 };
 

@@ -7,6 +7,7 @@
 #include <QSettings>
 
 #include "game_run.h"
+#include "text_checks.h"
 
 namespace varnok::widget_tests {
 namespace {
@@ -29,7 +30,7 @@ std::vector<std::string> shownSheet(const GameRun& run) {
         if (auto* line = run.widget<QLineEdit>(f.control)) {
             shown.push_back(line->text().toStdString());
         } else if (auto* label = run.widget<QLabel>(f.control)) {
-            shown.push_back(label->text().toStdString());
+            shown.push_back(shownText(label).toStdString());
         } else {
             shown.push_back("<missing " + std::string(f.control) + ">");
         }

@@ -20,7 +20,8 @@ QString withoutMnemonics(QString text) { return text.replace(QStringLiteral("&&"
 }  // namespace
 
 QString shownText(const QWidget* w) {
-    if (auto* label = qobject_cast<const QLabel*>(w)) return label->text();
+    if (auto* label = qobject_cast<const QLabel*>(w))
+        return label->toolTip().isEmpty() ? label->text() : label->toolTip();
     if (auto* button = qobject_cast<const QAbstractButton*>(w)) return withoutMnemonics(button->text());
     if (auto* frame = qobject_cast<const QGroupBox*>(w)) return withoutMnemonics(frame->title());
     if (auto* line = qobject_cast<const QLineEdit*>(w)) return line->text();
@@ -56,6 +57,12 @@ std::string wrongFace(const QString& text, const QFont& font) {
     if (drawn == 0 && !text.trimmed().isEmpty()) wrong += "no glyphs drawn";
     if (!wrong.empty()) wrong += " instead of " + family.toStdString();
     return wrong;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const std::string& line : lines) all += "\n  " + line;
+    return all;
 }
 
 }  // namespace varnok::widget_tests

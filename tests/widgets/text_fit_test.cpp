@@ -1,6 +1,7 @@
 // Every text of every screen fits its designed box in the faces the game draws with,
 // and is drawn in one face, with no glyph taken from a fallback font.
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -8,6 +9,7 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "form/screen_names.h"
 #include "qt/wrap_button.h"
 #include "screen_tour.h"
 #include "text_checks.h"
@@ -23,12 +25,33 @@ std::string misfit(const QWidget* w, const char* what, int needed, int available
 
 // A label keeps its designed box and wraps within it, so the box must hold as many
 // lines as its height has room for: one for most, two for the hints.
+// A label of one line must also end before the next text of its row begins, or its
+// text runs into that one ("-123" into the "/" after it, "1000/ 1000" crowded).
+int roomBesideNeighbours(const QLabel* label, int width) {
+    const QRect mine = label->geometry();
+    for (const QObject* o : label->parentWidget()->children()) {
+        const auto* other = qobject_cast<const QWidget*>(o);
+        if (other == nullptr || other == label || !other->isVisible() || shownText(other).isEmpty()) continue;
+        if (qobject_cast<const QGroupBox*>(other) != nullptr) continue;
+        const QRect theirs = other->geometry();
+        const int shared = std::min(mine.bottom(), theirs.bottom()) - std::max(mine.top(), theirs.top()) + 1;
+        if (shared * 2 <= std::min(mine.height(), theirs.height())) continue;
+        // Flush against the next text, the two read as one: two pixels apart at least.
+        constexpr int gap = 2;
+        if (theirs.left() > mine.left() && theirs.left() < mine.left() + width + gap) {
+            width = std::min(width, theirs.left() - mine.left() - gap);
+        }
+    }
+    return width;
+}
+
 void checkLabel(const QLabel* label, std::vector<std::string>& misfits) {
     const QString text = label->text();
     const QFontMetrics fm(label->font());
-    const QRect box = label->contentsRect();
+    QRect box = label->contentsRect();
     const int lines = std::max(1, box.height() / fm.lineSpacing());
     if (lines == 1) {
+        box.setWidth(roomBesideNeighbours(label, box.width()));
         const int width = fm.horizontalAdvance(text);
         if (width > box.width()) misfits.push_back(misfit(label, "one line", width, box.width()));
         if (fm.height() > box.height()) misfits.push_back(misfit(label, "line height", fm.height(), box.height()));
@@ -105,12 +128,6 @@ std::vector<std::string> checkScreen(const GameRun& run, std::vector<std::string
     return checked;
 }
 
-std::string joined(const std::vector<std::string>& lines) {
-    std::string all;
-    for (const std::string& line : lines) all += "\n  " + line;
-    return all;
-}
-
 using TextFit = WindowTest;
 
 TEST_F(TextFit, EveryTextOfEveryScreenFitsAndIsDrawnInOneFace) {
@@ -130,6 +147,97 @@ TEST_F(TextFit, EveryTextOfEveryScreenFitsAndIsDrawnInOneFace) {
     });
 }
 
+// A label that cannot show its whole text shows it cut short with "…", and holds the
+// whole of it in its tooltip and its accessible name; one that can shows it whole.
+void checkWholeOrCut(const QLabel* label, const std::string& held, std::vector<std::string>& faults) {
+    const QString whole = QString::fromStdString(held);
+    const QString drawn = QString(label->text()).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const std::string name = label->objectName().toStdString() + " \"" + held + "\"";
+    if (drawn == whole) {
+        if (!label->toolTip().isEmpty()) faults.push_back(name + " is whole but has a tooltip");
+        return;
+    }
+    if (!drawn.endsWith(QChar(0x2026))) {
+        faults.push_back(name + " is shown as \"" + drawn.toStdString() + "\", neither whole nor cut with …");
+        return;
+    }
+    const QString kept = drawn.chopped(1).trimmed();
+    if (!whole.simplified().startsWith(kept)) faults.push_back(name + " is cut as \"" + drawn.toStdString() + "\"");
+    if (label->toolTip() != whole) faults.push_back(name + " is cut and its tooltip is not its whole text");
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(const_cast<QLabel*>(label));
+    const QString spoken = face != nullptr ? face->text(QAccessible::Name) : QString();
+    if (!spoken.contains(whole))
+        faults.push_back(name + " is cut and is announced as \"" + spoken.toStdString() + "\"");
+}
+
+// The longest values a fighter can carry, set on every screen that shows them; in
+// two rounds, since a health line shows one value of each round at a time.
+using Values = std::vector<std::pair<const char*, const char*>>;
+const Values kLongValues[] = {
+    {
+        {"plname", "Александр Македонски"},  // 20 characters: the box's limit
+        {"pl", "Александр Македонски"},
+        {"en", "Александр Македонски"},
+        {"enname", "Александр Македонски"},
+        {"money", "-12345"},
+        {"heals", "-123"},
+        {"hea2", "-123"},
+        {"str", "123456789012"},
+        {"plheals", "-123"},
+        {"enheals", "-123"},
+        {"kill", "-12345"},
+    },
+    {
+        {"money", "123456788922"},
+        {"heals", "1000"},
+        {"hea2", "1000"},
+        {"hea1", "-12345"},
+        {"exp", "-12345"},
+        {"plheals", "1000"},
+        {"plhea2", "1000"},
+        {"enheals", "1000"},
+        {"enhea2", "1000"},
+        {"plstr", "-12345"},
+        {"enstr", "-12345"},
+    },
+};
+
+TEST_F(TextFit, LongValuesOnEveryScreenAreWholeOrCutShortAndNeverRunIntoTheirNeighbours) {
+    tourScreens(run(), [&](const char* stop) {
+        for (const Values& values : kLongValues) {
+            SCOPED_TRACE(std::string(stop) + ", round " + std::to_string(&values - kLongValues + 1));
+            Form& form = *run().game().visibleForm();
+            std::vector<std::pair<std::string, std::string>> kept;
+            for (const auto& [control, value] : values) {
+                if (form.find(control) == nullptr) continue;
+                kept.emplace_back(control, form.text(control));
+                form.setText(control, value);
+            }
+            // A location's stat panel is captioned with the fighter's name.
+            for (std::string_view location : {screens::kCentre, screens::kBar, screens::kKlub, screens::kArena}) {
+                if (form.name() != location) continue;
+                kept.emplace_back("Frame1", form.text("Frame1"));
+                form.setText("Frame1", "Александр Македонски");
+            }
+            run().window().refresh();
+
+            std::vector<std::string> misfits;
+            std::vector<std::string> wrongFaces;
+            (void)checkScreen(run(), misfits, wrongFaces);
+            EXPECT_TRUE(misfits.empty()) << "does not fit:" << joined(misfits);
+            std::vector<std::string> faults;
+            for (const Control& c : form.controls()) {
+                const auto* label = qobject_cast<const QLabel*>(run().view().widget(c.name));
+                if (label != nullptr && c.visible && !c.text.empty()) checkWholeOrCut(label, c.text, faults);
+            }
+            EXPECT_TRUE(faults.empty()) << joined(faults);
+
+            for (const auto& [control, text] : kept) form.setText(control, text);
+            run().window().refresh();
+        }
+    });
+}
+
 // The check itself must see a misfit and a fallback face where there is one.
 TEST_F(TextFit, TheChecksSeeTooLongTextsAndForeignGlyphs) {
     QLabel narrow(QStringLiteral("Количество убийств:"), &run().view());
@@ -138,6 +246,19 @@ TEST_F(TextFit, TheChecksSeeTooLongTextsAndForeignGlyphs) {
     narrow.setGeometry(0, 0, 60, 17);
     std::vector<std::string> misfits;
     checkLabel(&narrow, misfits);
+    ASSERT_EQ(misfits.size(), 1u);
+    EXPECT_NE(misfits[0].find("one line needs"), std::string::npos) << misfits[0];
+
+    // Fits its own box, but runs on under the label that starts inside it.
+    QLabel value(QStringLiteral("-123"), &run().view());
+    value.setObjectName(QStringLiteral("value"));
+    value.setGeometry(100, 100, 40, 17);
+    QLabel slash(QStringLiteral("/"), &run().view());
+    slash.setGeometry(115, 100, 9, 17);
+    value.show();
+    slash.show();
+    misfits.clear();
+    checkLabel(&value, misfits);
     ASSERT_EQ(misfits.size(), 1u);
     EXPECT_NE(misfits[0].find("one line needs"), std::string::npos) << misfits[0];
 
