@@ -10,7 +10,7 @@
 
 #include "driver/driver_session.h"
 #include "driver/memory_store.h"
-#include "qt/qt_settings_store.h"
+#include "store/ini_file_store.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
     if (argc == 1) {
         store = std::make_unique<varnok::MemoryStore>();
     } else if (argc == 3 && std::string_view(argv[1]) == "--store" && argv[2][0] != '\0') {
-        store = std::make_unique<varnok::QtSettingsStore>(QString::fromLocal8Bit(argv[2]));
+        store = std::make_unique<varnok::IniFileStore>(QString::fromLocal8Bit(argv[2]));
     } else {
         return usage();
     }
