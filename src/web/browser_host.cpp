@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+// clang-format off
 // Texts cross as UTF-8 pointers and lengths. A text handed back from the page is made
 // with malloc and freed here.
 
@@ -32,7 +33,7 @@ EM_ASYNC_JS(char*, varnok_host_load, (), {
     try {
         const kept = await Module.varnokHost.loadSaves();
         if (!kept || kept.error) return 0;
-        const text = kept.text == = null || kept.text == = undefined ? "-" : "+" + kept.text;
+        const text = kept.text == null ? "-" : "+" + kept.text;
         const size = lengthBytesUTF8(text) + 1;
         const bytes = _malloc(size);
         stringToUTF8(text, bytes, size);
@@ -47,11 +48,13 @@ EM_ASYNC_JS(int, varnok_host_store, (const char* text, int length), {
     try {
         const done = await Module.varnokHost.storeSaves(UTF8ToString(text, length));
         if (done && done.ok) return 0;
-        return done && done.why == = "quota" ? 1 : 2;
+        return done && done.why == "quota" ? 1 : 2;
     } catch (e) {
-        return e && e.name == = "QuotaExceededError" ? 1 : 2;
+        return e && e.name == "QuotaExceededError" ? 1 : 2;
     }
 });
+
+// clang-format on
 
 namespace {
 
