@@ -20,11 +20,21 @@ namespace varnok {
 namespace {
 
 struct BrowserGame {
+    BrowserGame() {
+        game.screens().addObserver(screens);
+        // The hub was shown as the game was made, before the page could be told.
+        if (Screen* hub = game.screens().visible()) screens.shown(*hub);
+    }
+    ~BrowserGame() { game.screens().removeObserver(screens); }
+    BrowserGame(const BrowserGame&) = delete;
+    BrowserGame& operator=(const BrowserGame&) = delete;
+
     host::PageSaves saves;
     BrowserStore store{saves};
     TestDrawsRandomSource random;
     PageMessages messages;
     PageEnd end;
+    PageScreens screens;
     Game game{Services{random, messages, store, end}};
 };
 

@@ -2,6 +2,7 @@
 
 #include "form/message_sink.h"
 #include "form/program_end.h"
+#include "game/screen_observer.h"
 
 namespace varnok {
 
@@ -20,6 +21,14 @@ public:
 
 private:
     bool ended_ = false;
+};
+
+// The page is told of every screen shown, hidden or closed, by its form's name.
+class PageScreens final : public ScreenObserver {
+public:
+    void shown(const Screen& screen) override;
+    void hidden(const Screen& screen) override;
+    void closed(const Screen& screen) override;
 };
 
 }  // namespace varnok

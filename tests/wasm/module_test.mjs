@@ -103,6 +103,18 @@ test('the hub as the page draws it', async () => {
   assert.equal(game.type('plname', 'Ф'.repeat(25)), 'Ф'.repeat(20));
 });
 
+test('the page is told of every screen shown, hidden and closed, in order', async () => {
+  const page = new Page();
+  const game = await start(page);
+  const screens = () => page.calls.filter((c) => c[0] === 'screen').map((c) => `${c[1]} ${c[2]}`);
+  assert.deepEqual(screens(), ['shown menu']);
+  await game.click('Command5');
+  assert.equal(game.form().screen, 'Centre');
+  await game.click('Command1');
+  assert.equal(game.form().screen, 'menu');
+  assert.deepEqual(screens(), ['shown menu', 'hidden menu', 'shown Centre', 'hidden Centre', 'shown menu', 'closed Centre']);
+});
+
 test('a click runs on after the message box is answered, and only then', async () => {
   const page = new Page();
   page.loadAnswer = { text: null, error: 'unreadable' };
