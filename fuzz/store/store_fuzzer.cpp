@@ -7,9 +7,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
-#include "qt/ini_document.h"
-#include "qt/qt_settings_store.h"
+#include "store/ini_document.h"
+#include "store/ini_file_store.h"
 
 namespace {
 
@@ -31,16 +32,10 @@ void checkLands(const IniDocument& edited, const IniDocument::Values& expected, 
 
 void saveSlotOne(IniDocument document, const char* what) {
     IniDocument::Values expected = document.values();
-    const QString texts[] = {QStringLiteral("Вася, \"Гроза\"; = @x \\"),
-                             QString(),
-                             QStringLiteral(" 1 "),
-                             QStringLiteral("\uFEFF2"),
-                             QString::fromUtf16(u"a\nb\0c", 5),
-                             QStringLiteral("-5"),
-                             QStringLiteral("@Variant(x)"),
-                             QStringLiteral("\t;")};
+    const std::u16string texts[] = {u"Вася, \"Гроза\"; = @x \\",   u"",   u" 1 ",         u"\uFEFF2",
+                                    std::u16string(u"a\nb\0c", 5), u"-5", u"@Variant(x)", u"\t;"};
     for (std::size_t i = 0; i < std::size(kKeys); ++i) {
-        const QString key = IniDocument::fullKey(QStringLiteral("save1"), QString::fromLatin1(kKeys[i]));
+        const std::u16string key = IniDocument::fullKey(u"save1", varnok::ini::fromUtf8(kKeys[i]));
         check(document.set(key, texts[i]), "a slot key names nothing");
         expected[key] = texts[i];
     }
@@ -55,15 +50,16 @@ QString storeFile() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
 
     // The real store, reading the file as the game does at start.
     {
         QFile file(storeFile());
-        check(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size(),
+        check(file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                  file.write(bytes.data(), static_cast<qint64>(size)) == static_cast<qint64>(size),
               "the fuzz file cannot be written");
     }
-    varnok::QtSettingsStore store(storeFile());
+    varnok::IniFileStore store(storeFile());
     for (const char* section : {"save1", "save2"}) {
         for (const char* key : kKeys) (void)store.read(section, key);
     }
@@ -76,8 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     IniDocument removed = document;
     IniDocument::Values expected = document.values();
-    removed.remove(QStringLiteral("save2/name"));
-    expected.erase(QStringLiteral("save2/name"));
+    removed.remove(u"save2/name");
+    expected.erase(u"save2/name");
     checkLands(removed, expected, "a removal did not land");
 
     IniDocument repaired = document;

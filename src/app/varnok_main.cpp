@@ -13,14 +13,14 @@
 #include "qt/game_window.h"
 #include "qt/qt_message_box.h"
 #include "qt/qt_program_end.h"
-#include "qt/qt_settings_store.h"
+#include "store/ini_file_store.h"
 
 namespace {
 
 int play() {
     varnok::ClockRandomSource random;
     varnok::QtMessageBox messages;
-    varnok::QtSettingsStore store;
+    varnok::IniFileStore store;
     varnok::QtProgramEnd programEnd;
     varnok::Game game(varnok::Services{random, messages, store, programEnd});
 

@@ -56,6 +56,10 @@ struct Control {
     bool multiLine = false;  // text boxes
     bool readOnly = false;   // text boxes
     bool border = true;      // shapes: the outline is drawn
+    // What a screen reader says of it: "{}" is its own text, "{Name}" the text of the
+    // control Name of the same form without a trailing ":", the rest literal. Empty:
+    // its own text.
+    std::string spokenTemplate;
 
     Control& in(std::string_view frame) {
         container = std::string(frame);
@@ -98,6 +102,10 @@ struct Control {
     }
     Control& withoutBorder() {
         border = false;
+        return *this;
+    }
+    Control& spoken(std::string_view pattern) {
+        spokenTemplate = std::string(pattern);
         return *this;
     }
 };

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "form/spoken_name.h"
 #include "form/utf8.h"
 
 namespace varnok {
@@ -44,6 +45,18 @@ void validate(const std::string& form, const std::vector<Control>& controls, con
         }
         if (c.kind == ControlKind::Frame) frames.insert(c.name);
         if (c.maxLength < 0) fault(form, c.name + " has a negative typing limit");
+    }
+    // A spoken name may read any control of the form, before or after it.
+    for (const Control& c : controls) {
+        try {
+            for (std::string_view named : controlsNamedIn(c.spokenTemplate)) {
+                if (!seen.contains(named)) {
+                    fault(form, c.name + " is spoken with " + std::string(named) + ", which it has not");
+                }
+            }
+        } catch (const std::invalid_argument& malformed) {
+            fault(form, c.name + " is spoken with " + malformed.what());
+        }
     }
     std::set<std::string, std::less<>> ordered;
     for (const std::string& name : tabOrder) {

@@ -10,6 +10,16 @@ namespace varnok {
 
 using StoreEntries = std::vector<std::pair<std::string, std::string>>;
 
+// How a change of the store ended: done, or why it was not made (the store then holds
+// what it held before).
+enum class StoreOutcome {
+    Done,
+    LockHeld,     // another running game is changing the store
+    NotWritable,  // the file cannot be written: the disk is full, a size limit, no permission
+    Unreadable,   // the file is not one the game can read, so it is left alone
+    TooLarge,     // the file would grow past what the game reads back
+};
+
 // The per-user lasting store of application "Varnok": text values by section and key.
 class SettingsStore {
 public:

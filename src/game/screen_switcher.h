@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -10,12 +9,14 @@
 
 #include "form/navigator.h"
 #include "form/screen.h"
+#include "game/screen_observer.h"
 
 namespace varnok {
 
 // Keeps one screen visible. A screen is made from its factory when it is shown while
 // closed and destroyed when closed, so it keeps nothing between visits; the hub is
-// made once and only ever hidden and shown again.
+// made once and only ever hidden and shown again. Its observers are told of every
+// screen shown, hidden and closed.
 class ScreenSwitcher final : public Navigator {
 public:
     using Factory = std::function<std::unique_ptr<Screen>()>;
@@ -34,9 +35,9 @@ public:
     // An open screen, shown or hidden; nothing for a closed one.
     Screen* find(std::string_view name);
 
-    // Changes whenever a screen is created, so a front end can tell a new visit to a
-    // screen from the one it is drawing.
-    std::uint64_t visitOf(const Screen& screen) const;
+    // Told from then on; an observer removes itself before it goes.
+    void addObserver(ScreenObserver& observer);
+    void removeObserver(ScreenObserver& observer);
 
     // While one lives, a closed screen is kept alive, unreachable, until the last one
     // ends: the player's action that closed it may still be running on it.
@@ -53,19 +54,17 @@ public:
     ActionScope action() { return ActionScope(*this); }
 
 private:
-    struct Open {
-        std::unique_ptr<Screen> screen;
-        std::uint64_t visit;
-    };
-
     std::unique_ptr<Screen> make(std::string_view name) const;
+    // Makes nothing visible, telling the observers the one that was is hidden.
+    void hideVisible();
+    void tell(void (ScreenObserver::*event)(const Screen&), const Screen& screen) const;
 
     std::map<std::string, Factory, std::less<>> factories_;
-    std::vector<Open> open_;
+    std::vector<std::unique_ptr<Screen>> open_;
     std::vector<std::unique_ptr<Screen>> closing_;
     std::string visible_;
-    std::uint64_t visits_ = 0;
     int actions_ = 0;
+    std::vector<ScreenObserver*> observers_;
 };
 
 }  // namespace varnok

@@ -22,8 +22,16 @@ std::vector<Control> ownControls() {
         label(location::kExplanation, location::kFightFeesExplained, {240, 1560, 6375, 495}),
         // The game, in the lower right corner, top to bottom.
         label(kGameRules, "Угадай число от 1 до 100 и получи 100$ !!!", {4560, 3480, 1935, 495}),
-        label(kDrawn, "0", {5280, 4080, 615, 375}).aligned(Alignment::Centre).onBackground(kGreen).withFont(comic),
-        textBox(kGuess, "0", {5280, 4560, 615, 405}).aligned(Alignment::Centre).limitedTo(3).withFont(comic),
+        label(kDrawn, "0", {5280, 4080, 615, 375})
+            .aligned(Alignment::Centre)
+            .onBackground(kGreen)
+            .withFont(comic)
+            .spoken("Выпавшее число: {}"),
+        textBox(kGuess, "0", {5280, 4560, 615, 405})
+            .aligned(Alignment::Centre)
+            .limitedTo(3)
+            .withFont(comic)
+            .spoken("Ваше число от 1 до 100"),
         button(kGuessButton, "Угадать (1$)", {5040, 5160, 1215, 375}),
         frame(kChallengeFrame, "Вызвать на бой", {360, 3480, 3975, 1695}),
         // The columns, top to bottom; some buttons belong to the frame, the others to

@@ -15,10 +15,13 @@ GameWindow::GameWindow(Game& game, QWidget* parent)
     setSizeGripEnabled(false);
     // Set once the event loop runs: the icon is not part of the first frame.
     QTimer::singleShot(0, this, [this] { setWindowIcon(qticon::gameIcon()); });
-    hubView_ = makeView(game_.hub().form());
+    // The game opened the hub before there was a window to tell.
+    if (Screen* visible = game_.screens().visible()) shown(*visible);
+    game_.screens().addObserver(*this);
     refresh();
-    if (QWidget* first = hubView_->firstInTabOrder()) first->setFocus();
 }
+
+GameWindow::~GameWindow() { game_.screens().removeObserver(*this); }
 
 FormView* GameWindow::makeView(const Form& form) {
     auto* view = new FormView(form, this);
@@ -29,49 +32,41 @@ FormView* GameWindow::makeView(const Form& form) {
     return view;
 }
 
-FormView* GameWindow::currentView() const {
-    if (screenView_ != nullptr && !screenView_->isHidden()) return screenView_;
-    return hubView_;
+void GameWindow::shown(const Screen& screen) {
+    Drawing& drawing = drawings_[&screen];
+    if (drawing.view == nullptr) drawing.view = makeView(screen.form());
+    current_ = drawing.view;
+    current_->show();
+    QWidget* focus = drawing.focus ? drawing.focus.data() : current_->firstInTabOrder();
+    if (focus != nullptr) focus->setFocus();
+}
+
+void GameWindow::hidden(const Screen& screen) {
+    auto it = drawings_.find(&screen);
+    if (it == drawings_.end()) return;
+    Drawing& drawing = it->second;
+    QWidget* focus = focusWidget();
+    drawing.focus = focus != nullptr && drawing.view->isAncestorOf(focus) ? focus : nullptr;
+    drawing.view->hide();
+    if (current_ == drawing.view) current_ = nullptr;
+}
+
+void GameWindow::closed(const Screen& screen) {
+    auto it = drawings_.find(&screen);
+    if (it == drawings_.end()) return;
+    FormView* view = it->second.view;
+    drawings_.erase(it);
+    if (current_ == view) current_ = nullptr;
+    view->hide();
+    // Deleted later: the click that closed the screen may still be on the view's stack.
+    view->deleteLater();
 }
 
 void GameWindow::refresh() {
-    Screen* screen = game_.screens().visible();
-    if (screen == nullptr) return;  // between hiding one screen and showing the next
+    const Screen* screen = game_.screens().visible();
+    if (screen == nullptr || current_ == nullptr) return;  // between hiding one screen and showing the next
     setWindowTitle(QString::fromStdString(screen->form().caption()));
-
-    if (screen == &game_.hub()) {
-        if (screenView_ != nullptr) {
-            // Deleted later: the click that left the screen may still be on its stack.
-            screenView_->hide();
-            screenView_->deleteLater();
-            screenView_ = nullptr;
-        }
-        syncKeepingFocus(hubView_, screen->form());
-        if (hubView_->isHidden()) {
-            hubView_->show();
-            QWidget* focus = hubFocus_ ? hubFocus_.data() : hubView_->firstInTabOrder();
-            if (focus != nullptr) focus->setFocus();
-        }
-        return;
-    }
-
-    const std::uint64_t visit = game_.screens().visitOf(*screen);
-    if (screenView_ == nullptr || visit != screenVisit_) {
-        if (screenView_ != nullptr) {
-            screenView_->hide();
-            screenView_->deleteLater();
-        }
-        if (!hubView_->isHidden()) {
-            QWidget* focus = focusWidget();
-            hubFocus_ = focus != nullptr && hubView_->isAncestorOf(focus) ? focus : nullptr;
-            hubView_->hide();
-        }
-        screenView_ = makeView(screen->form());
-        screenVisit_ = visit;
-        screenView_->show();
-        if (QWidget* first = screenView_->firstInTabOrder()) first->setFocus();
-    }
-    syncKeepingFocus(screenView_, screen->form());
+    syncKeepingFocus(current_, screen->form());
 }
 
 void GameWindow::syncKeepingFocus(FormView* view, const Form& form) {
@@ -93,7 +88,7 @@ void GameWindow::syncKeepingFocus(FormView* view, const Form& form) {
 
 // Only the view of the visible screen speaks for the player: a control of the same
 // name on a view being left must not act on the screen now shown.
-bool GameWindow::fromCurrentView() const { return sender() == currentView(); }
+bool GameWindow::fromCurrentView() const { return sender() != nullptr && sender() == current_; }
 
 void GameWindow::onClicked(const QString& control) {
     if (!fromCurrentView()) return;

@@ -39,6 +39,10 @@ TEST(FormDesignCheck, FaultsAreToldByName) {
         {"the Tab order names Command2, which it has not", {"Probe", "", {button("Command1", "", at)}, {"Command2"}}},
         {"the Tab order names Label1, which takes no focus", {"Probe", "", {label("Label1", "", at)}, {"Label1"}}},
         {"a control has no name", {"Probe", "", {label("", "", at)}, {}}},
+        {"Label1 is spoken with Label9, which it has not",
+         {"Probe", "", {label("Label1", "", at).spoken("{Label9}: {}")}, {}}},
+        {"Label1 is spoken with a \"{\" left open", {"Probe", "", {label("Label1", "", at).spoken("{Label2: {}")}, {}}},
+        {"Label1 is spoken with a \"}\" without its \"{\"", {"Probe", "", {label("Label1", "", at).spoken("x}")}, {}}},
     };
     for (Case& c : cases) {
         SCOPED_TRACE(c.fault);

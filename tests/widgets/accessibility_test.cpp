@@ -38,6 +38,7 @@ TEST(AccessibleNames, OfTheHubSayWhatEachControlIsFor) {
         {"plname", "Твоё имя"},         {"str", "Сила: 3"},
         {"exp", "Очки опыта: 0"},       {"hea2", "Здоровье: 10 / 10"},
         {"Command6", "Сохранить"},      {"Frame1", "Сходить в ..."},
+        {"money", "Деньги: 200"},
     };
     for (const auto& [control, expected] : rows) {
         EXPECT_EQ(announced(run.any(control)).toStdString(), expected) << control;

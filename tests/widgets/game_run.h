@@ -18,8 +18,8 @@
 #include "qt/game_window.h"
 #include "qt/qt_message_box.h"
 #include "qt/qt_program_end.h"
-#include "qt/qt_settings_store.h"
 #include "seeded_random.h"
+#include "store/ini_file_store.h"
 
 namespace varnok::widget_tests {
 
@@ -85,7 +85,7 @@ public:
 private:
     SeededRandom random_;
     QtMessageBox messages_;
-    QtSettingsStore store_;
+    IniFileStore store_;
     QtProgramEnd programEnd_;
     Game game_;
     GameWindow window_;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
+#include <string>
 
 // The store file on disk: read only when it is a regular file (through a symbolic link
 // too), and replaced whole or not at all.
@@ -15,13 +15,11 @@ enum class State {
 
 struct Contents {
     State state = State::Absent;
-    QByteArray bytes;
+    std::string bytes;
 };
 
-// A store file this large is none the game wrote (its own are a few hundred bytes).
-inline constexpr qint64 kMaxBytes = 1 << 20;
-
-// Never opens a pipe, a device or a folder for reading, so it never blocks on one.
+// Never opens a pipe, a device or a folder for reading, so it never blocks on one. A
+// file over kMaxStoreBytes is unreadable.
 Contents read(const QString& path);
 
 // Whether `path` names nothing or, through any links, a regular file: what may be
@@ -31,6 +29,6 @@ bool isReplaceable(const QString& path);
 // Writes `bytes` beside the file, flushes them to disk and renames them over it, so
 // that at any instant the file is the old one or the new one, whole. A link is kept and
 // its target replaced. False, with the old file as it was, when any step fails.
-bool replace(const QString& path, const QByteArray& bytes);
+bool replace(const QString& path, const std::string& bytes);
 
 }  // namespace varnok::storefile

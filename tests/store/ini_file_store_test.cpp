@@ -1,4 +1,4 @@
-#include "qt/qt_settings_store.h"
+#include "store/ini_file_store.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ std::string key(std::size_t i) {
     return k;
 }
 
-class QtStoreTest : public ::testing::Test {
+class IniFileStoreTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     QString path() const { return dir.filePath(QStringLiteral("Varnok.conf")); }
@@ -28,17 +28,17 @@ protected:
     }
 };
 
-TEST_F(QtStoreTest, TextsComeBackExactlyInANewRun) {
+TEST_F(IniFileStoreTest, TextsComeBackExactlyInANewRun) {
     const char* texts[] = {
         "Вася Пупкин",  "",   " lead",        "trail ", "a, b", "semi;colon", "q\"u", "back\\slash", "@Variant(x)",
         "= #1 [save2]", "-5", "123456788922", "-none-"};
     {
-        QtSettingsStore store(path());
+        IniFileStore store(path());
         for (std::size_t i = 0; i < std::size(texts); ++i) {
             ASSERT_TRUE(store.write("save1", {{key(i), texts[i]}}));
         }
     }
-    QtSettingsStore again(path());
+    IniFileStore again(path());
     for (std::size_t i = 0; i < std::size(texts); ++i) {
         EXPECT_EQ(again.read("save1", key(i)), texts[i]) << texts[i];
     }
@@ -46,13 +46,13 @@ TEST_F(QtStoreTest, TextsComeBackExactlyInANewRun) {
     EXPECT_FALSE(again.read("save2", "k0"));
 }
 
-TEST_F(QtStoreTest, AWriteThatCannotBeMadeLastingLeavesNothingBehind) {
+TEST_F(IniFileStoreTest, AWriteThatCannotBeMadeLastingLeavesNothingBehind) {
     // A store whose folder cannot be made: its parent is a plain file. This holds
     // even for root, who may write anywhere else.
     QFile blocker(dir.filePath(QStringLiteral("blocker")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    QtSettingsStore store(dir.filePath(QStringLiteral("blocker/Varnok/Varnok.conf")));
+    IniFileStore store(dir.filePath(QStringLiteral("blocker/Varnok/Varnok.conf")));
 
     EXPECT_FALSE(store.write("save1", {{"name", "Fighter"}, {"money", "200"}}));
     EXPECT_FALSE(store.read("save1", "name"));
@@ -60,12 +60,12 @@ TEST_F(QtStoreTest, AWriteThatCannotBeMadeLastingLeavesNothingBehind) {
     EXPECT_FALSE(store.write("save1", {{"name", "again"}}));  // each attempt is judged afresh
 }
 
-TEST_F(QtStoreTest, AFailedWriteKeepsTheOldValues) {
+TEST_F(IniFileStoreTest, AFailedWriteKeepsTheOldValues) {
     {
-        QtSettingsStore store(path());
+        IniFileStore store(path());
         ASSERT_TRUE(store.write("save1", {{"name", "Old"}}));
     }
-    QtSettingsStore store(path());
+    IniFileStore store(path());
     // The file is replaced by a folder of the same name: the next write cannot land.
     ASSERT_TRUE(QFile::remove(path()));
     ASSERT_TRUE(QDir().mkdir(path()));
@@ -74,12 +74,12 @@ TEST_F(QtStoreTest, AFailedWriteKeepsTheOldValues) {
     EXPECT_FALSE(store.read("save1", "str"));
 }
 
-TEST_F(QtStoreTest, ADamagedFileIsReadAsFarAsItGoesAndKeptBeforeAWrite) {
+TEST_F(IniFileStoreTest, ADamagedFileIsReadAsFarAsItGoesAndKeptBeforeAWrite) {
     const QByteArray damaged =
         "[save1]\nname=Bob\nstr=5\n[save2\nname=Al,ice\ngarbage without equals\n\xff\xfe=1\n"
         "kill=\"unterminated\n[save2]\nhea1=7\n";
     writeFile(damaged);
-    QtSettingsStore store(path());
+    IniFileStore store(path());
     EXPECT_EQ(store.read("save1", "name"), "Bob");
     EXPECT_EQ(store.read("save1", "str"), "5");
 
@@ -89,15 +89,15 @@ TEST_F(QtStoreTest, ADamagedFileIsReadAsFarAsItGoesAndKeptBeforeAWrite) {
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(copy.readAll(), damaged);
 
-    QtSettingsStore again(path());
+    IniFileStore again(path());
     EXPECT_EQ(again.read("save1", "name"), "Bob");
     EXPECT_EQ(again.read("save1", "money"), "10");
     EXPECT_TRUE(again.write("save2", {{"name", "Next"}}));  // the repaired file takes writes as usual
 }
 
-TEST_F(QtStoreTest, AHandWrittenListReadsAsOneText) {
+TEST_F(IniFileStoreTest, AHandWrittenListReadsAsOneText) {
     writeFile("[save1]\nname=Al,ice\n");
-    QtSettingsStore store(path());
+    IniFileStore store(path());
     EXPECT_EQ(store.read("save1", "name"), "Al, ice");
 }
 

@@ -1,39 +1,55 @@
-#include "qt/ini_document.h"
+#include "store/ini_document.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "qt/ini_text.h"
-
 namespace varnok {
 namespace {
+
+constexpr std::size_t kNone = std::string::npos;
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 bool isLineBreak(char c) { return c == '\n' || c == '\r'; }
 bool isSpecial(char c) { return isLineBreak(c) || c == '"' || c == ';' || c == '=' || c == '\\'; }
+bool isAsciiSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && isAsciiSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isAsciiSpace(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+ini::Text fromLatin1(std::string_view bytes) { return {bytes.begin(), bytes.end()}; }
 
 struct Found {
-    qsizetype start = 0;
-    qsizetype end = 0;
-    qsizetype equals = -1;  // the first "=" outside quotes
-    bool inQuotes = false;  // when the line ran to the end of the data
+    std::size_t start = 0;
+    std::size_t end = 0;
+    std::size_t equals = kNone;  // the first "=" outside quotes
+    bool inQuotes = false;       // when the line ran to the end of the data
 };
 
 // The next line from `pos`, delimited as QSettings' reader does: blanks and empty lines
 // before it and comment lines (";" first) are skipped; it ends at a line break or a ";"
 // outside quotes; a quote runs over line breaks, and a backslash takes the character
 // after it (a line break after it, CR LF or LF CR as one).
-Found nextLine(QByteArrayView d, qsizetype pos) {
-    const qsizetype n = d.size();
+Found nextLine(std::string_view d, std::size_t pos) {
+    const std::size_t n = d.size();
     Found f;
     f.start = pos;
     while (f.start < n && isBlank(d[f.start])) ++f.start;
-    qsizetype i = f.start;
+    std::size_t i = f.start;
     while (i < n) {
         const char ch = d[i++];
         if (!isSpecial(ch)) continue;
         if (ch == '=') {
-            if (!f.inQuotes && f.equals == -1) f.equals = i - 1;
+            if (!f.inQuotes && f.equals == kNone) f.equals = i - 1;
         } else if (isLineBreak(ch)) {
             if (i == f.start + 1) {
                 ++f.start;
@@ -64,78 +80,71 @@ Found nextLine(QByteArrayView d, qsizetype pos) {
 // Whether a line ends where it stands when a line break follows it, whichever break,
 // or would run on (an open quote, a backslash waiting for its character or for the
 // other half of an escaped CR LF).
-bool endsBeforeALineBreak(const QByteArray& content) {
+bool endsBeforeALineBreak(const std::string& content) {
     for (const char* lineBreak : {"\n", "\r", "\r\n"}) {
-        const QByteArray probe = content + lineBreak + 'x';
+        const std::string probe = content + lineBreak + 'x';
         if (nextLine(probe, 0).end != content.size()) return false;
     }
     return true;
 }
 
 // What a line reads as when it is an entry.
-std::optional<QString> textOfLine(const QByteArray& content) {
-    const qsizetype equals = nextLine(content, 0).equals;
-    if (content.startsWith('[') || equals < 0) return std::nullopt;
-    return ini::textOfValue(QByteArrayView(content).sliced(equals + 1));
+std::optional<ini::Text> textOfLine(const std::string& content) {
+    const std::size_t equals = nextLine(content, 0).equals;
+    if (content.starts_with('[') || equals == kNone) return std::nullopt;
+    return ini::textOfValue(std::string_view(content).substr(equals + 1));
 }
 
-bool isAllBlank(const QByteArray& bytes) { return std::all_of(bytes.begin(), bytes.end(), isBlank); }
-
-qsizetype firstLineBreak(const QByteArray& bytes) {
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (isLineBreak(bytes[i])) return i;
-    }
-    return -1;
-}
+bool isAllBlank(const std::string& bytes) { return std::all_of(bytes.begin(), bytes.end(), isBlank); }
 
 // CR LF counts as one.
-qsizetype lineBreakCount(const QByteArray& bytes) {
-    const qsizetype lf = bytes.count('\n');
-    return lf > 0 ? lf : bytes.count('\r');
+std::size_t lineBreakCount(const std::string& bytes) {
+    const auto lf = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+    return lf > 0 ? lf : static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\r'));
 }
 
 // The header of the section whose keys start with `prefix`.
-QByteArray headerFor(const QString& prefix) {
-    if (prefix.isEmpty()) return "[General]";
-    const QByteArray name = ini::escapedKey(prefix.chopped(1));
+std::string headerFor(const ini::Text& prefix) {
+    if (prefix.empty()) return "[General]";
+    const std::string name = ini::escapedKey(std::u16string_view(prefix).substr(0, prefix.size() - 1));
     // "[General]" would name the keys outside every section; QSettings marks the section
     // of that name with "%".
-    if (name.compare("general", Qt::CaseInsensitive) == 0) return "[%" + name + "]";
+    if (equalsIgnoringCase(name, "general")) return "[%" + name + "]";
     return "[" + name + "]";
 }
 
 }  // namespace
 
-IniDocument IniDocument::parse(QByteArrayView data) {
+IniDocument IniDocument::parse(std::string_view data) {
     IniDocument doc;
-    qsizetype pos = data.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    qsizetype leadStart = 0;
-    QString prefix;
+    std::size_t pos = data.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    std::size_t leadStart = 0;
+    ini::Text prefix;
     bool lastInQuotes = false;
     for (;;) {
         const Found f = nextLine(data, pos);
         if (f.end <= f.start) break;
         Line line;
-        line.lead = data.sliced(leadStart, f.start - leadStart).toByteArray();
-        line.content = data.sliced(f.start, f.end - f.start).toByteArray();
-        if (line.content.startsWith('[')) {
+        line.lead = data.substr(leadStart, f.start - leadStart);
+        line.content = data.substr(f.start, f.end - f.start);
+        if (line.content.starts_with('[')) {
             line.kind = Kind::Header;
-            const qsizetype close = line.content.indexOf(']');
-            line.brokenHeader = close == -1;
-            const QByteArray name =
-                line.content.sliced(1, (line.brokenHeader ? line.content.size() : close) - 1).trimmed();
-            if (name.compare("general", Qt::CaseInsensitive) == 0) {
+            const std::size_t close = line.content.find(']');
+            line.brokenHeader = close == kNone;
+            const std::string_view name = trimmed(
+                std::string_view(line.content).substr(1, (line.brokenHeader ? line.content.size() : close) - 1));
+            if (equalsIgnoringCase(name, "general")) {
                 prefix.clear();
-            } else if (name.compare("%general", Qt::CaseInsensitive) == 0) {
-                prefix = QString::fromLatin1(name.sliced(1)) + u'/';
+            } else if (equalsIgnoringCase(name, "%general")) {
+                prefix = fromLatin1(name.substr(1)) + u'/';
             } else {
                 prefix = ini::unescapedKey(name) + u'/';
             }
-        } else if (f.equals != -1) {
+        } else if (f.equals != kNone) {
             line.kind = Kind::Entry;
-            qsizetype keyEnd = f.equals - f.start;
+            std::size_t keyEnd = f.equals - f.start;
             while (keyEnd > 0 && (line.content[keyEnd - 1] == ' ' || line.content[keyEnd - 1] == '\t')) --keyEnd;
-            line.key = prefix + ini::unescapedKey(line.content.first(keyEnd));
+            line.key = prefix + ini::unescapedKey(std::string_view(line.content).substr(0, keyEnd));
             line.valueAt = f.equals - f.start + 1;
         }
         line.prefix = prefix;
@@ -143,40 +152,49 @@ IniDocument IniDocument::parse(QByteArrayView data) {
         lastInQuotes = f.inQuotes;
         pos = leadStart = f.end;
     }
-    doc.tail_ = data.sliced(leadStart).toByteArray();
-    const qsizetype lf = data.indexOf('\n');
-    doc.eol_ = lf > 0 && data[lf - 1] == '\r' ? "\r\n" : "\n";
-    doc.openEnd_ = !doc.lines_.empty() && doc.tail_.isEmpty() &&
-                   (lastInQuotes || !endsBeforeALineBreak(doc.lines_.back().content));
+    doc.tail_ = data.substr(leadStart);
+    const std::size_t lf = data.find('\n');
+    doc.eol_ = lf != kNone && lf > 0 && data[lf - 1] == '\r' ? "\r\n" : "\n";
+    doc.openEnd_ =
+        !doc.lines_.empty() && doc.tail_.empty() && (lastInQuotes || !endsBeforeALineBreak(doc.lines_.back().content));
     return doc;
 }
 
-QByteArray IniDocument::bytes() const {
-    QByteArray out;
-    for (const Line& line : lines_) out += line.lead + line.content;
+std::string IniDocument::bytes() const {
+    std::size_t size = tail_.size();
+    for (const Line& line : lines_) size += line.lead.size() + line.content.size();
+    std::string out;
+    out.reserve(size);
+    for (const Line& line : lines_) {
+        out += line.lead;
+        out += line.content;
+    }
     return out + tail_;
 }
 
-QString IniDocument::fullKey(const QString& section, const QString& key) {
+ini::Text IniDocument::fullKey(std::u16string_view section, std::u16string_view key) {
     // As QSettings normalises a key: runs of "/" as one, none at either end.
-    QString out;
+    ini::Text out;
     bool slash = false;
-    for (const QChar c : section + u'/' + key) {
+    auto take = [&](char16_t c) {
         if (c == u'/') {
             slash = true;
-            continue;
+            return;
         }
-        if (slash && !out.isEmpty()) out += u'/';
+        if (slash && !out.empty()) out += u'/';
         slash = false;
         out += c;
-    }
+    };
+    for (const char16_t c : section) take(c);
+    take(u'/');
+    for (const char16_t c : key) take(c);
     return out;
 }
 
-std::optional<QString> IniDocument::text(const QString& fullKey) const {
+std::optional<ini::Text> IniDocument::text(const ini::Text& fullKey) const {
     for (auto it = lines_.rbegin(); it != lines_.rend(); ++it) {
         if (it->kind == Kind::Entry && it->key == fullKey)
-            return ini::textOfValue(QByteArrayView(it->content).sliced(it->valueAt));
+            return ini::textOfValue(std::string_view(it->content).substr(it->valueAt));
     }
     return std::nullopt;
 }
@@ -185,17 +203,15 @@ IniDocument::Values IniDocument::values() const {
     Values values;
     for (const Line& line : lines_) {
         if (line.kind == Kind::Entry)
-            values[line.key] = ini::textOfValue(QByteArrayView(line.content).sliced(line.valueAt));
+            values[line.key] = ini::textOfValue(std::string_view(line.content).substr(line.valueAt));
     }
     return values;
 }
 
 bool IniDocument::damaged() const {
     if (openEnd_) return true;
-    for (const Line& line : lines_) {
-        if (line.kind == Kind::Junk || line.brokenHeader) return true;
-    }
-    return false;
+    return std::any_of(lines_.begin(), lines_.end(),
+                       [](const Line& line) { return line.kind == Kind::Junk || line.brokenHeader; });
 }
 
 void IniDocument::repair() {
@@ -207,12 +223,13 @@ void IniDocument::repair() {
     reparse();
 }
 
-bool IniDocument::set(const QString& fullKey, const QString& text) {
-    if (fullKey.isEmpty()) return false;
+bool IniDocument::set(const ini::Text& fullKey, std::u16string_view text) {
+    if (fullKey.empty()) return false;
     closeLastLine();
-    const qsizetype slash = fullKey.indexOf(u'/');
-    const QString prefix = slash == -1 ? QString() : fullKey.first(slash + 1);
-    QByteArray content = ini::escapedKey(fullKey.sliced(prefix.size())) + '=' + ini::escapedText(text);
+    const std::size_t slash = fullKey.find(u'/');
+    const ini::Text prefix = slash == ini::Text::npos ? ini::Text() : fullKey.substr(0, slash + 1);
+    std::string content =
+        ini::escapedKey(std::u16string_view(fullKey).substr(prefix.size())) + '=' + ini::escapedText(text);
 
     std::size_t last = lines_.size();
     for (std::size_t i = lines_.size(); i-- > 0;) {
@@ -238,7 +255,7 @@ bool IniDocument::set(const QString& fullKey, const QString& text) {
             // A new section, after a blank line as QSettings writes them.
             Line header;
             header.lead = std::exchange(tail_, eol_);
-            if (!header.lead.isEmpty() && !isLineBreak(header.lead.back())) header.lead += eol_;
+            if (!header.lead.empty() && !isLineBreak(header.lead.back())) header.lead += eol_;
             if (!lines_.empty() && lineBreakCount(header.lead) < 2) header.lead += eol_;
             header.content = headerFor(prefix);
             lines_.push_back(std::move(header));
@@ -250,7 +267,7 @@ bool IniDocument::set(const QString& fullKey, const QString& text) {
     return true;
 }
 
-void IniDocument::remove(const QString& fullKey) {
+void IniDocument::remove(const ini::Text& fullKey) {
     closeLastLine();
     eraseIf([&](std::size_t, const Line& line) { return line.kind == Kind::Entry && line.key == fullKey; });
     reparse();
@@ -263,10 +280,10 @@ void IniDocument::reparse() { *this = parse(bytes()); }
 // dropped), the other half of an escaped line break, a closing quote.
 void IniDocument::closeLastLine() {
     if (!openEnd_) return;
-    QByteArray& content = lines_.back().content;
-    const std::optional<QString> before = textOfLine(content);
+    std::string& content = lines_.back().content;
+    const std::optional<ini::Text> before = textOfLine(content);
     for (const char* suffix : {" ", "\"", " \"", "\n", "\n\"", "\r", "\r\""}) {
-        const QByteArray closed = content + suffix;
+        const std::string closed = content + suffix;
         if (endsBeforeALineBreak(closed) && textOfLine(closed) == before) {
             content = closed;
             openEnd_ = false;
@@ -278,21 +295,21 @@ void IniDocument::closeLastLine() {
     openEnd_ = false;
 }
 
-void IniDocument::insertAfter(std::size_t index, QByteArray content) {
+void IniDocument::insertAfter(std::size_t index, std::string content) {
     // The new line starts after the line break that ends line `index` (a comment on that
     // line stays where it is), and that same break ends it: another kind of break could
     // complete an escaped one at the end of line `index` and join the two.
-    QByteArray& next = index + 1 < lines_.size() ? lines_[index + 1].lead : tail_;
+    std::string& next = index + 1 < lines_.size() ? lines_[index + 1].lead : tail_;
     Line line;
     line.content = std::move(content);
-    const qsizetype lineBreak = firstLineBreak(next);
-    if (lineBreak == -1) {
+    const std::size_t lineBreak = next.find_first_of("\r\n");
+    if (lineBreak == kNone) {
         line.lead = next + eol_;
         next = eol_;
     } else {
-        const bool crlf = next.sliced(lineBreak).startsWith("\r\n");
-        line.lead = next.first(lineBreak + (crlf ? 2 : 1));
-        next = next.sliced(lineBreak);
+        const bool crlf = next.compare(lineBreak, 2, "\r\n") == 0;
+        line.lead = next.substr(0, lineBreak + (crlf ? 2 : 1));
+        next = next.substr(lineBreak);
     }
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(index) + 1, std::move(line));
 }
@@ -303,9 +320,11 @@ void IniDocument::eraseIf(const std::function<bool(std::size_t, const Line&)>& d
     // the line before would then run on (an escaped CR meeting an LF, or the end of the
     // file): then every lead stays.
     auto erased = [&](bool keepBlankLeads) {
-        IniDocument out = *this;
-        out.lines_.clear();
-        QByteArray carried;
+        IniDocument out;
+        out.tail_ = tail_;
+        out.eol_ = eol_;
+        out.openEnd_ = openEnd_;
+        std::string carried;
         for (std::size_t i = 0; i < lines_.size(); ++i) {
             const Line& line = lines_[i];
             if (drop(i, line)) {
@@ -313,9 +332,9 @@ void IniDocument::eraseIf(const std::function<bool(std::size_t, const Line&)>& d
                 continue;
             }
             out.lines_.push_back(line);
-            out.lines_.back().lead.prepend(std::exchange(carried, QByteArray()));
+            out.lines_.back().lead.insert(0, std::exchange(carried, std::string()));
         }
-        out.tail_.prepend(carried);
+        out.tail_.insert(0, carried);
         return out;
     };
     IniDocument tidy = erased(false);

@@ -1,4 +1,4 @@
-#include "qt/store_file.h"
+#include "store/store_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
+
+#include "store/store_text.h"
 
 namespace varnok::storefile {
 namespace {
@@ -49,7 +51,8 @@ Contents read(const QString& path) {
     // Non-blocking, in case a pipe took the file's place since.
     const Descriptor fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.get() < 0) return {isAbsence(errno) ? State::Absent : State::Unreadable, {}};
-    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMaxBytes) {
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        static_cast<std::size_t>(info.st_size) > kMaxStoreBytes) {
         return {State::Unreadable, {}};
     }
 
@@ -62,8 +65,8 @@ Contents read(const QString& path) {
             if (errno == EINTR) continue;
             return {State::Unreadable, {}};
         }
-        contents.bytes.append(buffer, got);
-        if (contents.bytes.size() > kMaxBytes) return {State::Unreadable, {}};
+        contents.bytes.append(buffer, static_cast<std::size_t>(got));
+        if (contents.bytes.size() > kMaxStoreBytes) return {State::Unreadable, {}};
     }
     return contents;
 }
@@ -74,12 +77,14 @@ bool isReplaceable(const QString& path) {
     return S_ISREG(info.st_mode);
 }
 
-bool replace(const QString& path, const QByteArray& bytes) {
+bool replace(const QString& path, const std::string& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
     // QSaveFile's own commit ignores a failing sync, so the data is synced here first;
     // an uncommitted QSaveFile drops its new file.
-    if (file.write(bytes) != bytes.size() || !file.flush() || ::fsync(file.handle()) != 0) return false;
+    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
+        !file.flush() || ::fsync(file.handle()) != 0)
+        return false;
     if (!file.commit()) return false;
     syncFolderOf(path);
     return true;

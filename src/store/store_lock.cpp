@@ -1,4 +1,4 @@
-#include "qt/store_lock.h"
+#include "store/store_lock.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -12,7 +12,7 @@
 
 #include "character/save_slots.h"
 #include "game_fixture.h"
-#include "qt/qt_settings_store.h"
+#include "store/ini_file_store.h"
 #include "store_files.h"
 
 namespace varnok::testing {
@@ -34,7 +34,7 @@ int writeUnderLimit(const QString& file, rlim_t limit) {
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit cap{limit, limit};
     if (::setrlimit(RLIMIT_FSIZE, &cap) != 0) return 2;
-    QtSettingsStore store(file);
+    IniFileStore store(file);
     return store.write("save1", longRecord()) ? 1 : 0;
 }
 
@@ -77,7 +77,7 @@ TEST_F(StoreOnDisk, ARepairThatCannotFinishLeavesTheDamagedFileWhole) {
     EXPECT_EQ(inChild([&] { return writeUnderLimit(path(), damaged.size() + 16); }), "exit 0");
     EXPECT_EQ(fileBytes(path()), damaged);
 
-    QtSettingsStore store(path());
+    IniFileStore store(path());
     ASSERT_TRUE(store.write("save1", {{"money", "10"}}));
     EXPECT_EQ(fileBytes(store.damagedCopy()), damaged);
     EXPECT_EQ(fileBytes(path()).toStdString(), "[save1]\nname=Bob\nmoney=10\n[save2]\nname=Al\n");
@@ -91,14 +91,14 @@ TEST_F(StoreOnDisk, HostileTypedValuesAreDamagedFieldsAndNeverCrash) {
     putFile(path(), "[save1]\nname=" + deep +
                         "\nstr=5\nmoney=@Variant(\\0\\0\\0\\t\\xff\\xff\\xff\\xff)\n"
                         "[save2]\nname=Other\n");
-    QtSettingsStore store(path());
+    IniFileStore store(path());
     EXPECT_FALSE(store.read("save1", "name"));
     EXPECT_FALSE(store.read("save1", "money"));
     EXPECT_EQ(store.read("save1", "str"), "5");
     EXPECT_EQ(storedName(store, "save1"), "-none-");
     EXPECT_EQ(store.read("save2", "name"), "Other");
     ASSERT_TRUE(store.write("save2", {{"name", "Next"}}));
-    EXPECT_EQ(QtSettingsStore(path()).read("save2", "name"), "Next");
+    EXPECT_EQ(IniFileStore(path()).read("save2", "name"), "Next");
 }
 
 TEST_F(StoreOnDisk, AStaleOrEmptyLockDoesNotFreezeASave) {
@@ -130,11 +130,11 @@ TEST_F(StoreOnDisk, AStaleOrEmptyLockDoesNotFreezeASave) {
             ASSERT_TRUE(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
         }
         EXPECT_EQ(inChild([&] {
-                      return QtSettingsStore(path()).write("save1", {{"name", "New"}}) ? 0 : 1;
+                      return IniFileStore(path()).write("save1", {{"name", "New"}}) ? 0 : 1;
                   }),
                   "exit 0")
             << c.what;
-        EXPECT_EQ(QtSettingsStore(path()).read("save1", "name"), "New") << c.what;
+        EXPECT_EQ(IniFileStore(path()).read("save1", "name"), "New") << c.what;
         EXPECT_FALSE(QFileInfo::exists(lockFile)) << c.what;
     }
 
@@ -142,7 +142,7 @@ TEST_F(StoreOnDisk, AStaleOrEmptyLockDoesNotFreezeASave) {
     putFile(path(), kTwoSlots);
     QLockFile held(lockFile);
     ASSERT_TRUE(held.tryLock(0));
-    EXPECT_EQ(inChild([&] { return QtSettingsStore(path()).write("save1", {{"name", "New"}}) ? 1 : 0; }), "exit 0");
+    EXPECT_EQ(inChild([&] { return IniFileStore(path()).write("save1", {{"name", "New"}}) ? 1 : 0; }), "exit 0");
     EXPECT_EQ(fileBytes(path()), kTwoSlots);
 }
 
@@ -156,11 +156,11 @@ TEST_F(StoreOnDisk, SavingOneSlotLeavesEveryByteOfTheOtherAsItWas) {
     const QByteArray mine = "[save1]\r\nname=Old\r\nmoney=1\r\n";
     for (const QByteArray& before : {mine + "\r\n" + other, other + "\r\n" + mine, other}) {
         putFile(path(), before);
-        QtSettingsStore store(path());
+        IniFileStore store(path());
         ASSERT_TRUE(store.write("save1", {{"name", "Вася"}, {"str", "5"}, {"money", "-5"}}));
         const QByteArray after = fileBytes(path());
         EXPECT_EQ(sectionBytes(after, "[save2]"), sectionBytes(before, "[save2]")) << after.toStdString();
-        EXPECT_EQ(QtSettingsStore(path()).read("save1", "name"), "Вася");
+        EXPECT_EQ(IniFileStore(path()).read("save1", "name"), "Вася");
     }
 }
 
@@ -173,7 +173,7 @@ TEST_F(StoreOnDisk, DamagedCopiesStayFewAndNeverBlockASave) {
     for (const QByteArray& damage : {QByteArray("first damage\n"), QByteArray("second damage\n")}) {
         const QByteArray damaged = kTwoSlots + damage;
         putFile(path(), damaged);
-        QtSettingsStore store(path());
+        IniFileStore store(path());
         ASSERT_TRUE(store.write("save1", {{"name", "New"}})) << damage.toStdString();
         EXPECT_EQ(fileBytes(path("Varnok.conf.damaged")), damaged);  // the newest original
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), files);
@@ -183,9 +183,9 @@ TEST_F(StoreOnDisk, DamagedCopiesStayFewAndNeverBlockASave) {
     ASSERT_TRUE(QFile::remove(path("Varnok.conf.damaged")));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Varnok.conf.damaged")));
     putFile(path(), kTwoSlots + "third damage\n");
-    QtSettingsStore store(path());
+    IniFileStore store(path());
     ASSERT_TRUE(store.write("save1", {{"name", "Newer"}}));
-    EXPECT_EQ(QtSettingsStore(path()).read("save1", "name"), "Newer");
+    EXPECT_EQ(IniFileStore(path()).read("save1", "name"), "Newer");
     EXPECT_TRUE(fileBytes(path()).contains("third damage\n"));
 }
 
@@ -208,7 +208,7 @@ TEST_F(StoreOnDisk, OnlyRegularFilesAreReadOrReplaced) {
         const QString store = path(name);
         const auto before = fileTypes(store);
         EXPECT_EQ(inChild([&] {
-                      QtSettingsStore opened(store);
+                      IniFileStore opened(store);
                       return !opened.refresh() && !opened.write("save1", {{"name", "New"}}) ? 0 : 1;
                   }),
                   "exit 0")
@@ -218,11 +218,11 @@ TEST_F(StoreOnDisk, OnlyRegularFilesAreReadOrReplaced) {
     EXPECT_FALSE(QFileInfo::exists(path("fifo.lock")));
 
     // A link to a regular file, as dotfile managers make: read and written through.
-    QtSettingsStore linked(path("to-file"));
+    IniFileStore linked(path("to-file"));
     EXPECT_EQ(linked.read("save2", "name"), "Other");
     ASSERT_TRUE(linked.write("save1", {{"name", "New"}}));
     EXPECT_TRUE(QFileInfo(path("to-file")).isSymLink());
-    EXPECT_EQ(QtSettingsStore(path("target.conf")).read("save1", "name"), "New");
+    EXPECT_EQ(IniFileStore(path("target.conf")).read("save1", "name"), "New");
 }
 
 class StoreInTheGame : public StoreFolder {
@@ -240,14 +240,14 @@ protected:
 
 TEST_F(StoreInTheGame, ThePanelSeesWhatAnotherRunningGameSaved) {
     putFile(path(), kTwoSlots);
-    QtSettingsStore store(path());
+    IniFileStore store(path());
     Game game(Services{random, messages, store, programEnd});
     click(game, "Command7");
     EXPECT_EQ(hubText(game, "Command8"), "Old");
 
     // The other game saves while this one runs.
     EXPECT_EQ(inChild([&] {
-                  return QtSettingsStore(path()).write("save1", {{"name", "Из другой игры"}}) ? 0 : 1;
+                  return IniFileStore(path()).write("save1", {{"name", "Из другой игры"}}) ? 0 : 1;
               }),
               "exit 0");
     click(game, "Command7");
@@ -260,7 +260,7 @@ TEST_F(StoreInTheGame, ThePanelSeesWhatAnotherRunningGameSaved) {
 
 TEST_F(StoreInTheGame, AnUnreadableStoreIsToldAndLeftAlone) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(path()).constData(), 0600), 0);
-    QtSettingsStore store(path());
+    IniFileStore store(path());
     Game game(Services{random, messages, store, programEnd});
     click(game, "Command7");
     ASSERT_EQ(messages.shown.size(), 1u);

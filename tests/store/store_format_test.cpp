@@ -4,8 +4,8 @@
 #include <QSettings>
 #include <QStringList>
 
-#include "qt/ini_document.h"
-#include "qt/qt_settings_store.h"
+#include "store/ini_document.h"
+#include "store/ini_file_store.h"
 #include "store_files.h"
 
 namespace varnok::testing {
@@ -78,7 +78,7 @@ using StoreFormat = StoreFolder;
 
 TEST_F(StoreFormat, WritesEveryTextAsQSettingsDoesAndBothReadItBackExactly) {
     {
-        QtSettingsStore store(path());
+        IniFileStore store(path());
         for (std::size_t i = 0; i < std::size(kTexts); ++i) ASSERT_TRUE(store.write("save1", {{key(i), kTexts[i]}}));
     }
     {
@@ -88,7 +88,7 @@ TEST_F(StoreFormat, WritesEveryTextAsQSettingsDoesAndBothReadItBackExactly) {
     }
     const QByteArray ours = fileBytes(path());
     const QByteArray theirs = fileBytes(path("theirs.conf"));
-    const QtSettingsStore again(path());
+    const IniFileStore again(path());
     const QSettings reader(path(), QSettings::IniFormat);
     for (std::size_t i = 0; i < std::size(kTexts); ++i) {
         const std::string text = kTexts[i];
@@ -108,7 +108,7 @@ TEST_F(StoreFormat, ReadsEveryTextQSettingsWrote) {
         for (std::size_t i = 0; i < std::size(kTexts); ++i)
             theirs.setValue(qsettingsKey(i), QString::fromUtf8(kTexts[i]));
     }
-    const QtSettingsStore store(path());
+    const IniFileStore store(path());
     for (std::size_t i = 0; i < std::size(kTexts); ++i) {
         if (startsWithBom(kTexts[i])) continue;  // QSettings lost it when it wrote the file
         EXPECT_EQ(store.read("save1", key(i)), kTexts[i]) << kTexts[i];
@@ -145,7 +145,7 @@ TEST_F(StoreFormat, HandEditedLinesReadAsTheyAlwaysDid) {
     };
     for (const Case& c : cases) {
         putFile(path(), c.file);
-        const QtSettingsStore store(path());
+        const IniFileStore store(path());
         EXPECT_EQ(store.read(c.section, c.key), c.text) << c.file;
         const QSettings theirs(path(), QSettings::IniFormat);
         const QVariant value = theirs.value(QString::fromUtf8(c.section) + u'/' + QString::fromUtf8(c.key));
@@ -157,17 +157,17 @@ TEST_F(StoreFormat, HandEditedLinesReadAsTheyAlwaysDid) {
 }
 
 TEST_F(StoreFormat, AnEditChangesOnlyTheLinesOfItsKeys) {
-    const QByteArray before =
+    const std::string before =
         "; kept by hand\r\n[save1]\r\nname=Old ; a "
         "comment\r\nextra=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\0\\x5)\r\n"
         "money=1\r\n\r\n[save2]\r\nname=Other\r\n";
     IniDocument document = IniDocument::parse(before);
     ASSERT_EQ(document.bytes(), before);
-    ASSERT_TRUE(document.set(QStringLiteral("save1/name"), QStringLiteral("New")));
-    ASSERT_TRUE(document.set(QStringLiteral("save1/str"), QStringLiteral("5")));
-    ASSERT_TRUE(document.set(QStringLiteral("save3/name"), QStringLiteral("Third")));
-    document.remove(QStringLiteral("save1/money"));
-    EXPECT_EQ(document.bytes().toStdString(),
+    ASSERT_TRUE(document.set(u"save1/name", u"New"));
+    ASSERT_TRUE(document.set(u"save1/str", u"5"));
+    ASSERT_TRUE(document.set(u"save3/name", u"Third"));
+    document.remove(u"save1/money");
+    EXPECT_EQ(document.bytes(),
               "; kept by hand\r\n[save1]\r\nname=New; a "
               "comment\r\nextra=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\0\\x5)\r\n"
               "str=5\r\n\r\n[save2]\r\nname=Other\r\n\r\n[save3]\r\nname=Third\r\n");
@@ -177,13 +177,13 @@ TEST_F(StoreFormat, AFileEndingInAnOpenLineTakesEditsAfterIt) {
     // Without care a new line would land inside the quote or after the escape, and be
     // read as part of the old value.
     for (const char* end : {"kill=\"9", "kill=\"9\\", "kill=9\\", "kill=\"9\\\r", "kill=\" 9 \"\\\n", "kill=9\\\r"}) {
-        const QByteArray before = QByteArray("[save1]\nname=a\n[save2]\n") + end;
+        const std::string before = std::string("[save1]\nname=a\n[save2]\n") + end;
         IniDocument document = IniDocument::parse(before);
         EXPECT_TRUE(document.damaged()) << end;
         const IniDocument::Values values = document.values();
-        ASSERT_TRUE(document.set(QStringLiteral("save2/name"), QStringLiteral("b")));
+        ASSERT_TRUE(document.set(u"save2/name", u"b"));
         IniDocument::Values expected = values;
-        expected[QStringLiteral("save2/name")] = QStringLiteral("b");
+        expected[u"save2/name"] = u"b";
         EXPECT_EQ(IniDocument::parse(document.bytes()).values(), expected) << end;
     }
 }

@@ -1,0 +1,107 @@
+#pragma once
+
+// The floating-point std::from_chars and std::to_chars (fixed) that the libc++ of
+// Debian's Emscripten 3.1.6 lacks, so the core compiles to WebAssembly unchanged. Built
+// on the C library's strtod and printf, which are exact: the same digits, the same
+// values as the desktop's standard library gives. Forced into every source of the web
+// build; the desktop never sees it.
+
+#if defined(__EMSCRIPTEN__) && defined(__cplusplus)
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace std {
+
+inline from_chars_result from_chars(const char* first, const char* last, double& value,
+                                    chars_format = chars_format::general) {
+    // The longest prefix of the form -?digits[.digits][(e|E)[+-]digits], or inf/nan.
+    const char* at = first;
+    if (at != last && *at == '-') ++at;
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto startsWith = [&](const char* word) {
+        const size_t length = strlen(word);
+        if (static_cast<size_t>(last - at) < length) return false;
+        for (size_t i = 0; i < length; ++i) {
+            if ((at[i] | 0x20) != word[i]) return false;
+        }
+        return true;
+    };
+    if (startsWith("inf") || startsWith("nan")) {
+        const bool infinite = startsWith("inf");
+        at += startsWith("infinity") ? 8 : 3;
+        value = infinite ? (*first == '-' ? -HUGE_VAL : HUGE_VAL) : (*first == '-' ? -NAN : NAN);
+        return {at, errc()};
+    }
+    const char* digits = at;
+    while (at != last && isDigit(*at)) ++at;
+    bool any = at != digits;
+    if (at != last && *at == '.') {
+        const char* fraction = ++at;
+        while (at != last && isDigit(*at)) ++at;
+        any = any || at != fraction;
+    }
+    if (!any) return {first, errc::invalid_argument};
+    if (at != last && (*at == 'e' || *at == 'E')) {
+        const char* exponent = at + 1;
+        if (exponent != last && (*exponent == '+' || *exponent == '-')) ++exponent;
+        const char* exponentDigits = exponent;
+        while (exponent != last && isDigit(*exponent)) ++exponent;
+        if (exponent != exponentDigits) at = exponent;
+    }
+    const string text(first, at);
+    errno = 0;
+    const double read = strtod(text.c_str(), nullptr);
+    if (errno == ERANGE && (read == 0 || isinf(read))) return {at, errc::result_out_of_range};
+    value = read;
+    return {at, errc()};
+}
+
+// Positional notation in the fewest significant digits that read back as the value.
+inline to_chars_result to_chars(char* first, char* last, double value, chars_format) {
+    char scientific[32];
+    int precision = 1;
+    for (; precision < 17; ++precision) {
+        snprintf(scientific, sizeof scientific, "%.*e", precision - 1, value);
+        if (strtod(scientific, nullptr) == value) break;
+    }
+    snprintf(scientific, sizeof scientific, "%.*e", precision - 1, value);
+
+    // "-d.ddde+XX": the sign, the significant digits without trailing zeros, the exponent.
+    const char* at = scientific;
+    string out;
+    if (*at == '-') out += *at++;
+    string significant;
+    for (; *at != 'e'; ++at) {
+        if (*at != '.') significant += *at;
+    }
+    const int exponent = atoi(at + 1);
+    while (significant.size() > 1 && significant.back() == '0') significant.pop_back();
+    if (exponent < 0) {
+        out += "0.";
+        out.append(static_cast<size_t>(-exponent - 1), '0');
+        out += significant;
+    } else {
+        const size_t whole = static_cast<size_t>(exponent) + 1;
+        if (significant.size() <= whole) {
+            out += significant;
+            out.append(whole - significant.size(), '0');
+        } else {
+            out.append(significant, 0, whole);
+            out += '.';
+            out.append(significant, whole, string::npos);
+        }
+    }
+    if (out.size() > static_cast<size_t>(last - first)) return {last, errc::value_too_large};
+    memcpy(first, out.data(), out.size());
+    return {first + out.size(), errc()};
+}
+
+}  // namespace std
+
+#endif
