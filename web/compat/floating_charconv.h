@@ -64,13 +64,13 @@ inline from_chars_result from_chars(const char* first, const char* last, double&
 
 // Positional notation in the fewest significant digits that read back as the value.
 inline to_chars_result to_chars(char* first, char* last, double value, chars_format) {
+    // A value that 15 digits hold reads back from them, and its fewest digits are those
+    // 15 without their trailing zeros; the others need 16 or 17.
     char scientific[32];
-    int precision = 1;
-    for (; precision < 17; ++precision) {
+    for (int precision = 15; precision <= 17; ++precision) {
         snprintf(scientific, sizeof scientific, "%.*e", precision - 1, value);
         if (strtod(scientific, nullptr) == value) break;
     }
-    snprintf(scientific, sizeof scientific, "%.*e", precision - 1, value);
 
     // "-d.ddde+XX": the sign, the significant digits without trailing zeros, the exponent.
     const char* at = scientific;
