@@ -14,7 +14,7 @@ export function watchForUpdates(offer) {
     .then((registration) => {
       const offerWaiting = () => {
         if (registration.waiting && navigator.serviceWorker.controller) {
-          offer(() => registration.waiting?.postMessage({ type: 'skip-waiting' }));
+          offer(() => registration.waiting?.postMessage('skipWaiting'));
         }
       };
       offerWaiting();
