@@ -57,7 +57,8 @@ class GameTest(PageTest):
 
     def focused(self):
         return self.driver.execute_script(
-            "const e = document.activeElement; const c = e.closest('#game [data-name]'); return c ? c.dataset.name : e.id")
+            "const e = document.activeElement; const c = e.closest('#game [data-name]');"
+            " return c ? c.dataset.name : e.id")
 
     def press(self, *keys):
         chain = ActionChains(self.driver)

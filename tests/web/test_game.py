@@ -28,7 +28,8 @@ class Tour(GameTest):
 
     def test_a_new_screen_gets_the_focus_on_its_first_control(self):
         self.click('Command4')
-        first = next(name for name in self.form()['tabOrder'] if self.control(name)['visible'] and self.control(name)['enabled'])
+        first = next(name for name in self.form()['tabOrder']
+                     if self.control(name)['visible'] and self.control(name)['enabled'])
         self.assertEqual(self.focused(), first)
 
 

@@ -3,9 +3,11 @@
 
 export function watchForUpdates(offer) {
   if (!('serviceWorker' in navigator)) return;
+  // The first worker taking the page over is no new version: only a replacement reloads.
+  const updating = !!navigator.serviceWorker.controller;
   let reloading = false;
   navigator.serviceWorker.addEventListener('controllerchange', () => {
-    if (reloading) return;
+    if (!updating || reloading) return;
     reloading = true;
     window.location.reload();
   });
