@@ -7,7 +7,7 @@ import unittest
 from selenium.webdriver.common.keys import Keys
 
 from form_checks import mismatches
-from game_play import GameTest, STRONG, DRAWS, tour
+from game_play import GameTest, STRONG, DRAWS, saves_text, tour
 
 
 class Tour(GameTest):
@@ -31,6 +31,25 @@ class Tour(GameTest):
         first = next(name for name in self.form()['tabOrder']
                      if self.control(name)['visible'] and self.control(name)['enabled'])
         self.assertEqual(self.focused(), first)
+
+
+    def test_a_closing_panel_gives_the_focus_back_to_its_opener(self):
+        self.put_saves(saves_text(name='Второй'))
+        self.open_page()
+        self.tab_to('Command7')
+        self.press(Keys.ENTER)
+        self.assertTrue(self.control('Frame2')['visible'])
+        self.tab_to('Command8')
+        self.press(Keys.SPACE)
+        self.assertFalse(self.control('Frame2')['visible'])
+        self.assertEqual(self.text('plname'), 'Второй')
+        self.assertEqual(self.focused(), 'Command7')
+
+    def test_keyboard_focus_on_the_name_selects_it_for_retyping(self):
+        self.tab_to('Command10')
+        self.tab_to('plname')
+        self.assertEqual(self.driver.execute_script(
+            'const e = document.activeElement; return [e.selectionStart, e.selectionEnd]'), [0, len('Fighter')])
 
 
 class Fights(GameTest):
