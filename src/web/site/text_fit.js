@@ -7,9 +7,11 @@ export function fitText(box, caption, control) {
     markCut(box, control, caption.scrollWidth > caption.clientWidth + 1);
     return;
   }
+  // Lines as the face spaces them, as the window's labels do: one line's height measured.
+  caption.style.webkitLineClamp = '1';
+  const lineHeight = caption.offsetHeight;
   caption.style.webkitLineClamp = '';
-  const lineHeight = parseFloat(getComputedStyle(caption).lineHeight);
-  const needed = Math.round(caption.getBoundingClientRect().height / lineHeight);
+  const needed = Math.round(caption.offsetHeight / lineHeight);
   const lines = Math.max(1, Math.floor((box.clientHeight + 0.5) / lineHeight));
   caption.style.webkitLineClamp = String(lines);
   const cut = needed > lines || caption.scrollWidth > caption.clientWidth + 1;
