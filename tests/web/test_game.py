@@ -4,6 +4,7 @@ activities, and the page's names for a screen reader."""
 
 import unittest
 
+from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 from form_checks import mismatches
@@ -50,6 +51,13 @@ class Tour(GameTest):
         self.tab_to('plname')
         self.assertEqual(self.driver.execute_script(
             'const e = document.activeElement; return [e.selectionStart, e.selectionEnd]'), [0, len('Fighter')])
+
+
+    def test_leaving_the_game_in_a_tab_shows_its_end(self):
+        leave = next(c['name'] for c in self.form()['controls'] if c['text'] == 'Выход')
+        self.click(leave)
+        self.assertTrue(self.driver.find_element(By.ID, 'ended').is_displayed())
+        self.assertFalse(self.driver.find_element(By.ID, 'game').is_displayed())
 
 
 class Fights(GameTest):

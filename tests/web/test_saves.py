@@ -66,6 +66,33 @@ return used;""")
         self.assertIn('name=Длинное имя бойца\n', self.stored())
 
 
+    def test_storage_the_browser_refuses_is_told_and_the_game_goes_on(self):
+        self.put_saves(DESKTOP.decode())
+        self.open_page()
+        # As a browser that lets the site read but not write: every write throws.
+        self.driver.execute_script(
+            "Storage.prototype.setItem = () => { throw new DOMException('writes are off', 'SecurityError'); }")
+        self.save_to('Command8')
+        told = self.wait_message()
+        self.assertTrue(told)
+        self.press_ok()
+        self.assertEqual(self.screen(), 'menu')
+        self.open_page()
+        self.assertEqual(self.stored(), DESKTOP.decode())
+
+    def test_a_save_waits_for_the_lock_another_tab_holds(self):
+        self.driver.execute_script("""
+window.releaseOther = null;
+navigator.locks.request('varnok-saves', () => new Promise(r => (window.releaseOther = r)));""")
+        self.click('Command6')
+        self.target('Command8').click()
+        self.assertTrue(self.driver.execute_script('return window.varnokPage.busy'))
+        self.assertIsNone(self.stored())
+        self.driver.execute_script('window.releaseOther()')
+        self.settle()
+        self.assertIn('name=Fighter\n', self.stored())
+
+
 class MovedAsAFile(GameTest):
     def choose_file(self, path):
         self.driver.find_element(By.ID, 'import-file').send_keys(str(path))
