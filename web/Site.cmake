@@ -4,6 +4,8 @@
 # server serves the folder as it is.
 
 find_program(VARNOK_RSVG_CONVERT rsvg-convert REQUIRED)
+# Debian's own, which has Pillow (python3-pil) to pack the icons.
+find_program(VARNOK_DEBIAN_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 set(VARNOK_PAGE_DIR "${PROJECT_SOURCE_DIR}/src/web/site")
 
 set(site_files)
@@ -33,10 +35,12 @@ set(icon_svg "${PROJECT_SOURCE_DIR}/data/icons/varnok.svg")
 varnok_site_copy("${icon_svg}" "icons/varnok.svg")
 foreach(size 192 512)
   set(png "${VARNOK_SITE_DIR}/icons/${size}.png")
+  set(rendered "${CMAKE_CURRENT_BINARY_DIR}/icon-${size}.png")
   add_custom_command(OUTPUT "${png}"
     COMMAND "${CMAKE_COMMAND}" -E make_directory "${VARNOK_SITE_DIR}/icons"
-    COMMAND "${VARNOK_RSVG_CONVERT}" --width ${size} --height ${size} --output "${png}" "${icon_svg}"
-    DEPENDS "${icon_svg}" COMMENT "Site: the icon at ${size} px")
+    COMMAND "${VARNOK_RSVG_CONVERT}" --width ${size} --height ${size} --output "${rendered}" "${icon_svg}"
+    COMMAND "${VARNOK_DEBIAN_PYTHON}" "${CMAKE_CURRENT_SOURCE_DIR}/pack_icon.py" "${rendered}" "${png}"
+    DEPENDS "${icon_svg}" "${CMAKE_CURRENT_SOURCE_DIR}/pack_icon.py" COMMENT "Site: the icon at ${size} px")
   list(APPEND site_files "${png}")
 endforeach()
 

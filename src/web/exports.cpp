@@ -45,9 +45,11 @@ bool clicking = false;
 
 std::string outcomeJson(const Outcome& outcome) {
     if (outcome.ok) return R"({"ok":true})";
-    std::string out = R"({"ok":false,"error":)";
-    jsontext::appendString(out, outcome.error);
-    return out + "}";
+    JsonText out;
+    out.raw(R"({"ok":false,"error":)");
+    out.string(outcome.error);
+    out.raw('}');
+    return out.str();
 }
 
 // Why the player's action cannot be taken now; empty when it can.
@@ -112,9 +114,11 @@ EMSCRIPTEN_KEEPALIVE const char* varnok_check_saves(const char* text) {
     static std::string buffer;
     const auto refusal = refusalOfSaves(text);
     if (!refusal) return kept(buffer, R"({"ok":true})");
-    std::string out = R"({"ok":false,"why":)";
-    jsontext::appendString(out, *refusal);
-    return kept(buffer, out + "}");
+    JsonText out;
+    out.raw(R"({"ok":false,"why":)");
+    out.string(*refusal);
+    out.raw('}');
+    return kept(buffer, out.str());
 }
 
 EMSCRIPTEN_KEEPALIVE int varnok_saves_limit() { return static_cast<int>(kMaxStoreBytes); }

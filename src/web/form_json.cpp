@@ -8,9 +8,6 @@
 namespace varnok {
 namespace {
 
-using jsontext::appendNumber;
-using jsontext::appendString;
-
 const char* alignmentName(Alignment alignment) {
     switch (alignment) {
     case Alignment::Left: return "left";
@@ -27,24 +24,24 @@ const char* faceName(const FontSpec& font) { return font.face == "Comic Sans MS"
 // Writes `"key":` after a comma where one is due.
 class Fields {
 public:
-    explicit Fields(std::string& out) : out_(out) { out_ += '{'; }
-    ~Fields() { out_ += '}'; }
+    explicit Fields(JsonText& out) : out_(out) { out_.raw('{'); }
+    ~Fields() { out_.raw('}'); }
     Fields(const Fields&) = delete;
     Fields& operator=(const Fields&) = delete;
 
-    std::string& key(const char* name) {
-        if (!first_) out_ += ',';
+    JsonText& key(const char* name) {
+        if (!first_) out_.raw(',');
         first_ = false;
-        appendString(out_, name);
-        out_ += ':';
+        out_.string(name);
+        out_.raw(':');
         return out_;
     }
-    void text(const char* name, std::string_view value) { appendString(key(name), value); }
-    void number(const char* name, double value) { appendNumber(key(name), value); }
-    void flag(const char* name, bool value) { key(name) += value ? "true" : "false"; }
+    void text(const char* name, std::string_view value) { key(name).string(value); }
+    void number(const char* name, double value) { key(name).number(value); }
+    void flag(const char* name, bool value) { key(name).raw(value ? "true" : "false"); }
     void colour(const char* name, const std::optional<Rgb>& rgb) {
         if (!rgb) {
-            key(name) += "null";
+            key(name).raw("null");
             return;
         }
         char hex[8];
@@ -53,11 +50,11 @@ public:
     }
 
 private:
-    std::string& out_;
+    JsonText& out_;
     bool first_ = true;
 };
 
-void appendControl(std::string& out, const Form& form, const Control& c) {
+void appendControl(JsonText& out, const Form& form, const Control& c) {
     Fields f(out);
     f.text("name", c.name);
     f.text("kind", kindName(c.kind));
@@ -75,7 +72,7 @@ void appendControl(std::string& out, const Form& form, const Control& c) {
         f.number("points", c.font->points);
         f.flag("bold", c.font->bold);
     } else {
-        f.key("face") += "null";
+        f.key("face").raw("null");
         f.number("points", FontSpec{}.points);
         f.flag("bold", false);
     }
@@ -89,35 +86,35 @@ void appendControl(std::string& out, const Form& form, const Control& c) {
     f.text("spoken", spokenName(form, c));
 }
 
-void appendForm(std::string& out, const Form& form) {
+void appendForm(JsonText& out, const Form& form) {
     Fields f(out);
     f.text("screen", form.name());
     f.text("caption", form.caption());
-    std::string& order = f.key("tabOrder");
-    order += '[';
+    JsonText& order = f.key("tabOrder");
+    order.raw('[');
     for (std::size_t i = 0; i < form.tabOrder().size(); ++i) {
-        if (i > 0) order += ',';
-        appendString(order, form.tabOrder()[i]);
+        if (i > 0) order.raw(',');
+        order.string(form.tabOrder()[i]);
     }
-    order += ']';
-    std::string& controls = f.key("controls");
-    controls += '[';
+    order.raw(']');
+    JsonText& controls = f.key("controls");
+    controls.raw('[');
     bool first = true;
     for (const Control& c : form.controls()) {
-        if (!first) controls += ',';
+        if (!first) controls.raw(',');
         first = false;
         appendControl(controls, form, c);
     }
-    controls += ']';
+    controls.raw(']');
 }
 
 }  // namespace
 
 std::string formJson(const Form& form) {
-    std::string out;
-    out.reserve(256 * form.controls().size());
+    JsonText out;
+    out.reserve(320 * form.controls().size());
     appendForm(out, form);
-    return out;
+    return out.str();
 }
 
 }  // namespace varnok

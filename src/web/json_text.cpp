@@ -4,33 +4,50 @@
 
 #include "character/number_text.h"
 
-namespace varnok::jsontext {
+namespace varnok {
 
-void appendString(std::string& out, std::string_view text) {
+void JsonText::string(std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
-    out += '"';
-    for (const char c : text) {
+    raw('"');
+    // Runs of plain bytes go in whole: the form's texts are mostly plain.
+    std::size_t from = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
         const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20) {
-            out += "\\u00";
-            out += kHex[byte >> 4];
-            out += kHex[byte & 0xF];
+        if (c != '"' && c != '\\' && byte >= 0x20) continue;
+        raw(text.substr(from, at - from));
+        from = at + 1;
+        if (byte >= 0x20) {
+            raw('\\');
+            raw(c);
         } else {
-            out += c;
+            raw("\\u00");
+            raw(kHex[byte >> 4]);
+            raw(kHex[byte & 0xF]);
         }
     }
-    out += '"';
+    raw(text.substr(from));
+    raw('"');
 }
 
-void appendNumber(std::string& out, double value) {
+void JsonText::number(double value) {
     if (!std::isfinite(value)) {
-        out += "null";
-        return;
+        raw("null");
+    } else if (value == std::floor(value) && std::fabs(value) < 1e15) {
+        // Whole numbers, nearly all of a form's, written here without a string between.
+        char digits[24];
+        char* end = digits + sizeof digits;
+        char* at = end;
+        auto whole = static_cast<long long>(std::fabs(value));
+        do {
+            *--at = static_cast<char>('0' + whole % 10);
+            whole /= 10;
+        } while (whole != 0);
+        if (value < 0) *--at = '-';
+        raw(std::string_view(at, static_cast<std::size_t>(end - at)));
+    } else {
+        raw(formatNumber(value));
     }
-    out += formatNumber(value);
 }
 
-}  // namespace varnok::jsontext
+}  // namespace varnok

@@ -99,8 +99,14 @@ test('the hub as the page draws it', async () => {
   assert.deepEqual([name.left, name.top, name.width, name.height], [1560, 1200, 1935, 285]);
   assert.notEqual(name.spoken, '', 'the name box is named by its label');
   assert.equal(game.control('Command3').text, 'Выход');
+  assert.equal(name.face, null);
+  assert.equal(name.points, 8.25);
   // Typing keeps at most the box's limit, as in the window.
   assert.equal(game.type('plname', 'Ф'.repeat(25)), 'Ф'.repeat(20));
+  // What JSON must escape reaches the page as typed.
+  const awkward = 'a"b\\c\x01\tд/';
+  assert.equal(game.type('plname', awkward), awkward);
+  assert.equal(game.control('plname').text, awkward);
 });
 
 test('the page is told of every screen shown, hidden and closed, in order', async () => {

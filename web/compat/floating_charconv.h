@@ -64,13 +64,28 @@ inline from_chars_result from_chars(const char* first, const char* last, double&
 
 // Positional notation in the fewest significant digits that read back as the value.
 inline to_chars_result to_chars(char* first, char* last, double value, chars_format) {
+    // The game's fractions (a face's 8.25 points, a bar's width) have a few decimals: a
+    // value that is a whole number of millionths, exactly, is those digits, and no
+    // shorter text is near enough to read back as it.
+    const double millionths = value * 1e6;
+    if (fabs(millionths) < 0x1p53 && millionths == floor(millionths) && millionths / 1e6 == value) {
+        char digits[24];
+        const long long scaled = static_cast<long long>(fabs(millionths));
+        int length =
+            snprintf(digits, sizeof digits, "%s%lld.%06lld", value < 0 ? "-" : "", scaled / 1000000, scaled % 1000000);
+        while (digits[length - 1] == '0') --length;
+        if (digits[length - 1] == '.') --length;
+        if (length > last - first) return {last, errc::value_too_large};
+        memcpy(first, digits, static_cast<size_t>(length));
+        return {first + length, errc()};
+    }
+    // A value that 15 digits hold reads back from them, and its fewest digits are those
+    // 15 without their trailing zeros; the others need 16 or 17.
     char scientific[32];
-    int precision = 1;
-    for (; precision < 17; ++precision) {
+    for (int precision = 15; precision <= 17; ++precision) {
         snprintf(scientific, sizeof scientific, "%.*e", precision - 1, value);
         if (strtod(scientific, nullptr) == value) break;
     }
-    snprintf(scientific, sizeof scientific, "%.*e", precision - 1, value);
 
     // "-d.ddde+XX": the sign, the significant digits without trailing zeros, the exponent.
     const char* at = scientific;
