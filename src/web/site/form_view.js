@@ -1,7 +1,7 @@
 // Draws the visible form with page elements, as the desktop window draws it with
 // widgets, and brings them up to date after every event by touching only what changed.
 
-import { fitText } from './text_fit.js';
+import { fitTexts } from './text_fit.js';
 
 const TWIPS_PER_PIXEL = 15;
 const DEFAULT_POINTS = 8.25;
@@ -227,7 +227,7 @@ export class FormView {
   }
 
   apply(form) {
-    const refit = [];
+    const refit = new Set();
     for (const control of form.controls) {
       const drawn = this.drawn.get(control.name);
       if (!drawn) continue;
@@ -238,11 +238,14 @@ export class FormView {
         changed = true;
       }
       if (changed) {
+        const frameShown = control.kind === 'frame' && control.visible && !drawn.row.visible;
         drawn.row = { ...control };
-        refit.push(drawn);
+        refit.add(drawn);
+        // Captions inside a frame that was hidden could not be measured until now.
+        if (frameShown) for (const inner of this.drawn.values()) if (drawn.box.contains(inner.box)) refit.add(inner);
       }
     }
-    for (const drawn of refit) if (drawn.caption) fitText(drawn.box, drawn.caption, drawn.row);
+    fitTexts([...refit].filter((drawn) => drawn.caption));
   }
 
   // The first control of the screen's Tab order that can take the focus.
