@@ -7,6 +7,7 @@ import json
 import os
 import pathlib
 import shutil
+import socket
 import socketserver
 import tempfile
 import threading
@@ -20,7 +21,7 @@ from selenium.webdriver.support.ui import WebDriverWait
 
 from site_folder import ROOT, game_site, standin_site
 
-SCREENSHOTS = ROOT / 'build' / 'web' / 'screenshots'
+SCREENSHOTS = pathlib.Path(os.environ.get('VARNOK_SCREENSHOTS') or ROOT / 'build' / 'web' / 'screenshots')
 DOWNLOADS_WAIT = 10
 
 
@@ -33,18 +34,43 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+class TrackingServer(socketserver.ThreadingTCPServer):
+    """Keeps its connections, so that stopping it cuts also those a browser opened ahead."""
+
+    allow_reuse_address = True
+    daemon_threads = True
+
+    def __init__(self, *args):
+        self.connections = set()
+        super().__init__(*args)
+
+    def process_request(self, request, client_address):
+        self.connections.add(request)
+        super().process_request(request, client_address)
+
+    def cut_all(self):
+        for connection in list(self.connections):
+            try:
+                connection.shutdown(socket.SHUT_RDWR)
+            except OSError:
+                pass
+
+
 class Server:
-    def __init__(self, folder):
+    def __init__(self, folder, port=0):
         handler = functools.partial(QuietHandler, directory=str(folder))
-        self.httpd = socketserver.ThreadingTCPServer(('127.0.0.1', 0), handler)
-        self.httpd.daemon_threads = True
+        self.httpd = TrackingServer(('127.0.0.1', port), handler)
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
         self.thread.start()
         self.url = f'http://127.0.0.1:{self.httpd.server_address[1]}/'
 
     def stop(self):
+        if self.httpd is None:
+            return
         self.httpd.shutdown()
         self.httpd.server_close()
+        self.httpd.cut_all()
+        self.httpd = None
 
 
 def start_chromium(downloads):
@@ -88,6 +114,12 @@ class PageTest(unittest.TestCase):
 
     def setUp(self):
         self.open_page(clear=True)
+
+    def restart_server(self):
+        """A server again on the same address, after a test stopped it."""
+        port = int(self.server.url.rsplit(':', 1)[1].strip('/'))
+        self.server.stop()
+        self.__class__.server = Server(self.folder, port)
 
     def open_page(self, clear=False, query='?test'):
         self.driver.get(self.server.url + query)

@@ -14,7 +14,8 @@ for (const el of document.querySelectorAll('#game [data-name]')) {
   const caption = el.querySelector(':scope > .caption, :scope > legend > .caption');
   out[el.dataset.name] = {
     text: input && input.type !== 'radio' ? input.value : (caption ? caption.textContent : ''),
-    enabled: input ? !input.matches(':disabled') : (el.matches('fieldset') ? !el.disabled : !el.classList.contains('disabled')),
+    enabled: input ? !input.matches(':disabled')
+                   : (el.matches('fieldset') ? !el.disabled : !el.classList.contains('disabled')),
     checked: input && input.type === 'radio' ? input.checked : false,
     title: el.title,
     elided: el.classList.contains('elided'),
@@ -87,10 +88,3 @@ def mismatches(driver, form):
         if state['elided'] and state['title'] != c['text']:
             found.append(f'{name}: elided without its whole text in the tooltip')
     return found
-
-
-def faces_loaded(driver):
-    """The faces the page holds, loaded, and whether any other face was used."""
-    return driver.execute_script("""
-const faces = [...document.fonts].filter(f => f.status === 'loaded').map(f => f.family.replaceAll('"', '') + ' ' + f.weight);
-return faces.sort();""")

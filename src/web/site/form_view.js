@@ -1,7 +1,7 @@
 // Draws the visible form with page elements, as the desktop window draws it with
 // widgets, and brings them up to date after every event by touching only what changed.
 
-import { fitText } from './text_fit.js';
+import { fitTexts } from './text_fit.js';
 
 const TWIPS_PER_PIXEL = 15;
 const DEFAULT_POINTS = 8.25;
@@ -9,6 +9,11 @@ const DEFAULT_POINTS = 8.25;
 const pixels = (twips) => `${twips / TWIPS_PER_PIXEL}px`;
 const fontPixels = (points) => Math.round((points * 96) / 72);
 const FACES = { comic: '"Comic Relief"', sans: '"Varnok Sans"' };
+
+// Whether the focus about to move comes from a pointer rather than the keyboard.
+let pointing = false;
+window.addEventListener('pointerdown', () => (pointing = true), true);
+window.addEventListener('pointerup', () => setTimeout(() => (pointing = false)), true);
 
 export function fontOf(control) {
   const family = FACES[control.face] ?? FACES.sans;
@@ -45,6 +50,8 @@ function makeElement(control, handlers) {
       input.type = 'text';
       input.spellcheck = false;
       input.autocomplete = 'off';
+      // Reached by the keyboard, a line box offers its whole text for retyping.
+      input.addEventListener('focus', () => pointing || input.select());
       input.addEventListener('input', () => handlers.type(control.name, input));
       return { box: input, focus: input, caption: null };
     }
@@ -136,6 +143,9 @@ export class FormView {
     this.handlers = handlers;
     this.screen = null;
     this.drawn = new Map();
+    this.tabOrder = [];
+    // For each frame shown as a panel, the control that had the focus as it opened.
+    this.openers = new Map();
   }
 
   // Draws the form; returns true when it is another screen than the one drawn before.
@@ -161,6 +171,8 @@ export class FormView {
       (parent ?? this.root).append(drawn.box);
       this.drawn.set(control.name, drawn);
     }
+    this.tabOrder = form.tabOrder;
+    this.openers.clear();
     this.order(form.tabOrder);
     this.sync(form);
   }
@@ -183,7 +195,39 @@ export class FormView {
   }
 
   sync(form) {
-    const refit = [];
+    const focused = document.activeElement;
+    const framesShown = new Map();
+    for (const [name, drawn] of this.drawn) if (drawn.row.kind === 'frame') framesShown.set(name, !drawn.box.hidden);
+    this.apply(form);
+    for (const [name, wasShown] of framesShown) {
+      const shown = !this.drawn.get(name).box.hidden;
+      if (shown && !wasShown) this.openers.set(name, focused);
+    }
+    if (this.root.contains(focused) && !canFocus(focused)) this.refocus(focused);
+  }
+
+  // The focus lost to a control hidden or disabled goes where the window sends it: back to
+  // the opener of the panel that closed round it, else to the next control in Tab order.
+  refocus(lost) {
+    const panel = [...this.openers.keys()].find((name) => this.drawn.get(name).box.contains(lost));
+    const opener = panel && this.openers.get(panel);
+    if (opener && this.root.contains(opener) && canFocus(opener)) {
+      opener.focus();
+      return;
+    }
+    const name = lost.closest('[data-name]')?.dataset.name;
+    const at = this.tabOrder.indexOf(name);
+    for (let step = 1; step <= this.tabOrder.length; step++) {
+      const next = this.drawn.get(this.tabOrder[(at + step) % this.tabOrder.length])?.focus;
+      if (next && canFocus(next)) {
+        next.focus();
+        return;
+      }
+    }
+  }
+
+  apply(form) {
+    const refit = new Set();
     for (const control of form.controls) {
       const drawn = this.drawn.get(control.name);
       if (!drawn) continue;
@@ -194,11 +238,14 @@ export class FormView {
         changed = true;
       }
       if (changed) {
+        const frameShown = control.kind === 'frame' && control.visible && !drawn.row.visible;
         drawn.row = { ...control };
-        refit.push(drawn);
+        refit.add(drawn);
+        // Captions inside a frame that was hidden could not be measured until now.
+        if (frameShown) for (const inner of this.drawn.values()) if (drawn.box.contains(inner.box)) refit.add(inner);
       }
     }
-    for (const drawn of refit) if (drawn.caption) fitText(drawn.box, drawn.caption, drawn.row);
+    fitTexts([...refit].filter((drawn) => drawn.caption));
   }
 
   // The first control of the screen's Tab order that can take the focus.

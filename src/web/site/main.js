@@ -45,8 +45,9 @@ class Page {
   }
 
   async start() {
-    await Promise.all(FACES.map((face) => document.fonts.load(face, 'Varnok Вар')));
-    this.game = await createVarnok({ varnokHost: this.host() });
+    // The module compiles while the faces load; nothing is drawn before both are in.
+    const faces = Promise.all(FACES.map((face) => document.fonts.load(face, 'Varnok Вар')));
+    [this.game] = await Promise.all([createVarnok({ varnokHost: this.host() }), faces]);
     if (testing) window.varnokModule = this.game;
     await this.game.ccall('varnok_start', null, [], [], { async: true });
     // Shown first: a hidden page takes no focus.

@@ -3,9 +3,11 @@
 
 export function watchForUpdates(offer) {
   if (!('serviceWorker' in navigator)) return;
+  // The first worker taking the page over is no new version: only a replacement reloads.
+  const updating = !!navigator.serviceWorker.controller;
   let reloading = false;
   navigator.serviceWorker.addEventListener('controllerchange', () => {
-    if (reloading) return;
+    if (!updating || reloading) return;
     reloading = true;
     window.location.reload();
   });
@@ -14,7 +16,7 @@ export function watchForUpdates(offer) {
     .then((registration) => {
       const offerWaiting = () => {
         if (registration.waiting && navigator.serviceWorker.controller) {
-          offer(() => registration.waiting?.postMessage({ type: 'skip-waiting' }));
+          offer(() => registration.waiting?.postMessage('skipWaiting'));
         }
       };
       offerWaiting();
