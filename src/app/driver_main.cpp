@@ -10,7 +10,11 @@
 
 #include "driver/driver_session.h"
 #include "driver/memory_store.h"
+#ifdef __EMSCRIPTEN__
+#include "web/plain_file_store.h"
+#else
 #include "store/ini_file_store.h"
+#endif
 
 namespace {
 
@@ -44,6 +48,15 @@ bool standardOutputOpen() {
     return ::fcntl(STDOUT_FILENO, F_GETFD) != -1;
 }
 
+// The desktop's store; in WebAssembly, under node, the same text on the same files.
+std::unique_ptr<varnok::SettingsStore> fileStore(const char* path) {
+#ifdef __EMSCRIPTEN__
+    return std::make_unique<varnok::PlainFileStore>(path);
+#else
+    return std::make_unique<varnok::IniFileStore>(QString::fromLocal8Bit(path));
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,7 +65,7 @@ int main(int argc, char** argv) {
     if (argc == 1) {
         store = std::make_unique<varnok::MemoryStore>();
     } else if (argc == 3 && std::string_view(argv[1]) == "--store" && argv[2][0] != '\0') {
-        store = std::make_unique<varnok::IniFileStore>(QString::fromLocal8Bit(argv[2]));
+        store = fileStore(argv[2]);
     } else {
         return usage();
     }

@@ -27,10 +27,6 @@ std::string saveFailed(StoreOutcome cause) {
     return std::string("Не удалось сохранить игру: ") + why + ". Ваш боец остаётся в игре, но в слот он не записан.";
 }
 
-constexpr const char* kStoreUnreadable =
-    "Не удалось прочитать файл сохранений: это не обычный файл или он недоступен для чтения. "
-    "Слоты показаны пустыми, а сам файл игра не тронет.";
-
 }  // namespace
 
 SlotPanel::SlotPanel(Form& hub, CharacterSheet& sheet, Services services)
@@ -44,7 +40,7 @@ void SlotPanel::open(Mode mode) {
     for (std::size_t slot = 0; slot < 2; ++slot) {
         hub_.setText(kSlotButtons[slot], storedName(services_.store, kSlotSections[slot]));
     }
-    if (!readable) services_.messages.show(kStoreUnreadable);
+    if (!readable) services_.messages.show(kStoreUnreadableMessage);
 }
 
 void SlotPanel::choose(std::size_t slot) {

@@ -8,6 +8,12 @@
 
 namespace varnok {
 
+// What the player is told of a save file the game will not read; also the browser's
+// answer to a file offered for import that is no save file it would read.
+inline constexpr const char* kStoreUnreadableMessage =
+    "Не удалось прочитать файл сохранений: это не обычный файл или он недоступен для чтения. "
+    "Слоты показаны пустыми, а сам файл игра не тронет.";
+
 // The hub's save and load panel, Frame2 with one button per slot. Its caption is its
 // mode; the slot buttons show the names stored when it was last opened.
 class SlotPanel {

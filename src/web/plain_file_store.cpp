@@ -1,0 +1,154 @@
+#include "web/plain_file_store.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+namespace varnok {
+namespace {
+
+enum class State { Absent, Read, Unreadable };
+
+struct Contents {
+    State state = State::Absent;
+    std::string bytes;
+};
+
+bool isAbsence(int error) { return error == ENOENT || error == ENOTDIR; }
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+Contents readFile(const std::string& path) {
+    struct stat info {};
+    // Looked at before it is opened: opening a pipe or a device can block or act.
+    if (::stat(path.c_str(), &info) != 0) return {isAbsence(errno) ? State::Absent : State::Unreadable, {}};
+    if (!S_ISREG(info.st_mode) || static_cast<std::size_t>(info.st_size) > kMaxStoreBytes) {
+        return {State::Unreadable, {}};
+    }
+    const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK));
+    if (fd.get() < 0) return {isAbsence(errno) ? State::Absent : State::Unreadable, {}};
+    Contents contents{State::Read, {}};
+    char buffer[16384];
+    for (;;) {
+        const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return {State::Unreadable, {}};
+        }
+        contents.bytes.append(buffer, static_cast<std::size_t>(got));
+        if (contents.bytes.size() > kMaxStoreBytes) return {State::Unreadable, {}};
+    }
+    return contents;
+}
+
+bool isReplaceable(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return isAbsence(errno);
+    return S_ISREG(info.st_mode);
+}
+
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Makes the folder and those above it, as the desktop's store does before a change.
+bool makeFolders(const std::string& folder) {
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) == 0) return S_ISDIR(info.st_mode);
+    if (errno != ENOENT) return false;
+    const std::string parent = folderOf(folder);
+    if (parent != folder && !makeFolders(parent)) return false;
+    return ::mkdir(folder.c_str(), 0777) == 0 || errno == EEXIST;
+}
+
+bool writeAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) return false;
+        done += static_cast<std::size_t>(put);
+    }
+    return true;
+}
+
+// Written beside the file and renamed over it: at any instant the old file or the new
+// one, whole. Through a link, the link's target is replaced.
+bool replaceFile(const std::string& path, const std::string& bytes) {
+    char resolved[PATH_MAX];
+    const std::string target = ::realpath(path.c_str(), resolved) != nullptr ? std::string(resolved) : path;
+    const std::string beside = target + ".new";
+    {
+        const Descriptor fd(::open(beside.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644));
+        if (fd.get() < 0) return false;
+        if (!writeAll(fd.get(), bytes) || ::fsync(fd.get()) != 0) {
+            ::unlink(beside.c_str());
+            return false;
+        }
+    }
+    if (::rename(beside.c_str(), target.c_str()) != 0) {
+        ::unlink(beside.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+PlainFileStore::PlainFileStore(std::string file) : file_(std::move(file)) { refresh(); }
+
+bool PlainFileStore::refresh() {
+    const Contents now = readFile(file_);
+    seen_ = StoreText(now.bytes);
+    return now.state != State::Unreadable;
+}
+
+std::optional<std::string> PlainFileStore::read(std::string_view section, std::string_view key) const {
+    return seen_.read(section, key);
+}
+
+bool PlainFileStore::write(std::string_view section, const StoreEntries& entries) {
+    return change([&](StoreText& text) { return text.write(section, entries); }) == StoreOutcome::Done;
+}
+
+bool PlainFileStore::remove(std::string_view section, std::string_view key) {
+    return change([&](StoreText& text) { return text.remove(section, key); }) == StoreOutcome::Done;
+}
+
+template <typename Edit>
+StoreOutcome PlainFileStore::change(const Edit& edit) {
+    if (!isReplaceable(file_)) return StoreOutcome::Unreadable;
+    if (!makeFolders(folderOf(file_))) return StoreOutcome::NotWritable;
+    const Contents now = readFile(file_);
+    if (now.state == State::Unreadable) return StoreOutcome::Unreadable;
+    StoreText text(now.bytes);
+    const std::string copy = file_ + ".damaged";
+    if (text.damaged() && isReplaceable(copy) && replaceFile(copy, now.bytes)) text.repair();
+
+    const StoreOutcome outcome = edit(text);
+    if (outcome != StoreOutcome::Done) return outcome;
+    if (!replaceFile(file_, text.bytes())) return StoreOutcome::NotWritable;
+    seen_ = std::move(text);
+    return StoreOutcome::Done;
+}
+
+}  // namespace varnok

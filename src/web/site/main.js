@@ -1,0 +1,172 @@
+// The page's start: the faces first (no text is ever drawn in another face), then the
+// module with the page as its host, then the hub.
+
+import createVarnok from './varnok.js';
+import { FormView } from './form_view.js';
+import { MessageBox, ask, keepOpenOnEscape } from './message_box.js';
+import { PageSaves, askToKeep } from './page_saves.js';
+import { download, readForCheck } from './save_file.js';
+import { fitToViewport } from './fit.js';
+import { watchForUpdates } from './updates.js';
+
+const FACES = ['400 11px "Varnok Sans"', '700 11px "Varnok Sans"', '400 11px "Comic Relief"', '700 11px "Comic Relief"'];
+const SAVES_LIMIT = 1 << 20;
+const testing = new URLSearchParams(window.location.search).has('test');
+
+const $ = (id) => document.getElementById(id);
+
+class Page {
+  constructor() {
+    this.saves = new PageSaves();
+    this.messages = new MessageBox($('message'));
+    this.view = new FormView($('game'), {
+      click: (name) => this.click(name),
+      select: (name) => this.select(name),
+      type: (name, input) => this.type(name, input),
+    });
+    this.game = null;
+    this.busy = false;
+    this.ended = false;
+  }
+
+  host() {
+    return {
+      showMessage: async (text) => {
+        this.refresh();
+        await this.messages.show(text);
+      },
+      screen: (event, name) => this.screenTold(event, name),
+      exitGame: () => this.exit(),
+      lockSaves: () => this.saves.lock(),
+      unlockSaves: () => this.saves.unlock(),
+      loadSaves: () => this.saves.load(),
+      storeSaves: (text) => this.saves.store(text),
+    };
+  }
+
+  async start() {
+    // The module compiles while the faces load; nothing is drawn before both are in.
+    const faces = Promise.all(FACES.map((face) => document.fonts.load(face, 'Varnok Вар')));
+    [this.game] = await Promise.all([createVarnok({ varnokHost: this.host() }), faces]);
+    if (testing) window.varnokModule = this.game;
+    await this.game.ccall('varnok_start', null, [], [], { async: true });
+    // Shown first: a hidden page takes no focus.
+    document.body.classList.add('ready');
+    this.refresh();
+  }
+
+  form() {
+    const json = this.game.ccall('varnok_form', 'string', [], []);
+    return json && json !== 'null' ? JSON.parse(json) : null;
+  }
+
+  // Brings the page up to date with the visible form; on a new screen the focus goes
+  // to its first control, as the window gives it.
+  refresh() {
+    if (this.ended) return;
+    const form = this.form();
+    if (!form) return;
+    if (this.view.show(form)) this.view.focusFirst(form.tabOrder);
+    document.title = form.caption;
+  }
+
+  screenTold(event, name) {
+    if (testing) (window.varnokScreens ??= []).push(`${event} ${name}`);
+  }
+
+  async click(name) {
+    if (this.busy || this.ended) return;
+    this.busy = true;
+    try {
+      await this.game.ccall('varnok_click', 'string', ['string'], [name], { async: true });
+    } finally {
+      this.busy = false;
+    }
+    this.refresh();
+  }
+
+  select(name) {
+    if (this.ended) return;
+    this.game.ccall('varnok_select', 'string', ['string'], [name]);
+    this.refresh();
+  }
+
+  type(name, input) {
+    if (this.ended) return;
+    const kept = this.game.ccall('varnok_type', 'string', ['string', 'string'], [name, input.value]);
+    if (kept !== input.value) input.value = kept;
+    this.refresh();
+  }
+
+  // "Выход": an installed app's window closes; a tab cannot close itself, so it says
+  // the game is over and offers a new one.
+  exit() {
+    this.ended = true;
+    if (window.matchMedia('(display-mode: standalone)').matches) window.close();
+    $('stage').hidden = true;
+    $('ended').hidden = false;
+    document.title = 'Varnok';
+  }
+
+  async exportSaves() {
+    const { text, error } = await this.saves.load();
+    if (error) return this.tell('Сохранения в браузере не читаются.');
+    if (text === null) return this.tell('Сохранений пока нет.');
+    download(text);
+  }
+
+  async importSaves(file) {
+    const text = await readForCheck(file, SAVES_LIMIT);
+    const check = JSON.parse(this.game.ccall('varnok_check_saves', 'string', ['string'], [text]));
+    if (!check.ok) return this.tell(check.why);
+    if (!(await ask($('confirm'), `Заменить сохранения в браузере сохранениями из файла «${file.name}»?`))) return;
+    if (!(await this.saves.lock())) return this.tell('Сохранения заняты другой вкладкой. Попробуйте ещё раз.');
+    try {
+      const stored = await this.saves.store(text);
+      if (stored.ok) return this.tell('Сохранения загружены из файла.');
+      this.tell(stored.why === 'quota' ? 'Не хватает места в хранилище браузера: сохранения не заменены.' : 'Браузер не даёт сохранять: сохранения не заменены.');
+    } finally {
+      this.saves.unlock();
+    }
+  }
+
+  tell(text) {
+    return this.messages.show(text);
+  }
+
+  notice(text, action) {
+    const notice = $('notice');
+    notice.replaceChildren(text);
+    if (action) {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.textContent = action.caption;
+      button.addEventListener('click', action.run);
+      notice.append(' ', button);
+    }
+    notice.hidden = false;
+    this.refit?.();
+  }
+}
+
+const page = new Page();
+keepOpenOnEscape($('confirm'));
+$('export-saves').addEventListener('click', () => page.exportSaves());
+$('import-saves').addEventListener('click', () => $('import-file').click());
+$('import-file').addEventListener('change', async (event) => {
+  const file = event.target.files[0];
+  event.target.value = '';
+  if (file) await page.importSaves(file);
+});
+page.refit = fitToViewport($('fit'));
+if (testing) window.varnokPage = page;
+page
+  .start()
+  .then(async () => {
+    if (!(await askToKeep())) page.notice('Браузер может удалить сохранения: постоянное хранение не разрешено.');
+  })
+  .catch((error) => {
+    document.body.classList.add('failed');
+    page.notice(`Игра не запустилась: ${error?.message ?? error}`);
+  });
+watchForUpdates((update) => page.notice('Есть новая версия игры.', { caption: 'Обновить', run: update }));

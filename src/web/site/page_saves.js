@@ -1,0 +1,72 @@
+// The two save slots in the page: the INI text of the desktop's Varnok.conf under one
+// key of localStorage. One synchronous setItem replaces the whole text at once, so a
+// save is never half written, and every tab of the site sees the same text; the text is
+// small (the game refuses more than 1 MiB), so IndexedDB would add only ceremony.
+// A save holds the Web Lock "varnok-saves", so two tabs save one after the other.
+
+export const SAVES_KEY = 'varnok.saves';
+const LOCK_NAME = 'varnok-saves';
+
+export class PageSaves {
+  constructor(storage = () => window.localStorage) {
+    this.storage = storage;
+    this.release = null;
+  }
+
+  lock() {
+    if (!navigator.locks) return Promise.resolve(false);
+    return new Promise((resolve) => {
+      navigator.locks
+        .request(LOCK_NAME, () => {
+          resolve(true);
+          return new Promise((release) => (this.release = release));
+        })
+        .catch(() => resolve(false));
+    });
+  }
+
+  unlock() {
+    const release = this.release;
+    this.release = null;
+    if (release) release();
+  }
+
+  async load() {
+    try {
+      return { text: this.storage().getItem(SAVES_KEY) };
+    } catch {
+      return { text: null, error: 'unreadable' };
+    }
+  }
+
+  async store(text) {
+    let storage;
+    try {
+      storage = this.storage();
+    } catch {
+      return { ok: false, why: 'refused' };
+    }
+    try {
+      storage.setItem(SAVES_KEY, text);
+    } catch (error) {
+      return { ok: false, why: isQuota(error) ? 'quota' : 'refused' };
+    }
+    // Told as done only when it reads back as written.
+    return storage.getItem(SAVES_KEY) === text ? { ok: true } : { ok: false, why: 'refused' };
+  }
+}
+
+function isQuota(error) {
+  return error?.name === 'QuotaExceededError' || error?.code === 22;
+}
+
+// Asks once that the browser keep the site's storage; resolves false when it will not.
+export async function askToKeep() {
+  if (!navigator.storage?.persist) return false;
+  try {
+    if (await navigator.storage.persisted()) return true;
+    return await navigator.storage.persist();
+  } catch {
+    return false;
+  }
+}

@@ -1,0 +1,219 @@
+"""Headless Chromium on the site as a local server serves it, and what the tests ask of
+the page: the form the module holds, the boxes the page drew, CDP commands."""
+
+import functools
+import http.server
+import json
+import os
+import pathlib
+import shutil
+import socket
+import socketserver
+import tempfile
+import threading
+import time
+import unittest
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.support.ui import WebDriverWait
+
+from site_folder import ROOT, game_site, standin_site
+
+SCREENSHOTS = pathlib.Path(os.environ.get('VARNOK_SCREENSHOTS') or ROOT / 'build' / 'web' / 'screenshots')
+DOWNLOADS_WAIT = 10
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                      '.js': 'text/javascript', '.wasm': 'application/wasm',
+                      '.woff2': 'font/woff2', '.webmanifest': 'application/manifest+json'}
+
+    def log_message(self, *args):
+        pass
+
+
+class TrackingServer(socketserver.ThreadingTCPServer):
+    """Keeps its connections, so that stopping it cuts also those a browser opened ahead."""
+
+    allow_reuse_address = True
+    daemon_threads = True
+
+    def __init__(self, *args):
+        self.connections = set()
+        super().__init__(*args)
+
+    def process_request(self, request, client_address):
+        self.connections.add(request)
+        super().process_request(request, client_address)
+
+    def cut_all(self):
+        for connection in list(self.connections):
+            try:
+                connection.shutdown(socket.SHUT_RDWR)
+            except OSError:
+                pass
+
+
+class Server:
+    def __init__(self, folder, port=0):
+        handler = functools.partial(QuietHandler, directory=str(folder))
+        self.httpd = TrackingServer(('127.0.0.1', port), handler)
+        self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
+        self.thread.start()
+        self.url = f'http://127.0.0.1:{self.httpd.server_address[1]}/'
+
+    def stop(self):
+        if self.httpd is None:
+            return
+        self.httpd.shutdown()
+        self.httpd.server_close()
+        self.httpd.cut_all()
+        self.httpd = None
+
+
+def start_chromium(downloads):
+    profile = tempfile.mkdtemp(prefix='varnok-chromium-')
+    options = webdriver.ChromeOptions()
+    options.binary_location = '/usr/bin/chromium'
+    for flag in ['--headless=new', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+                 '--disable-component-update', '--disable-sync', f'--user-data-dir={profile}',
+                 '--window-size=800,600', '--force-device-scale-factor=1']:
+        options.add_argument(flag)
+    if os.geteuid() == 0:
+        options.add_argument('--no-sandbox')
+    options.add_experimental_option('prefs', {'download.default_directory': str(downloads),
+                                              'download.prompt_for_download': False})
+    driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+    driver.execute_cdp_cmd('Browser.setDownloadBehavior', {'behavior': 'allow', 'downloadPath': str(downloads)})
+    return driver, profile
+
+
+class PageTest(unittest.TestCase):
+    """One browser and one server for a test class; each test starts on a fresh page."""
+
+    # The page around the stand-in module, or the web build's site with the game.
+    on_game = False
+
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = game_site() if cls.on_game else standin_site()
+        if cls.folder is None:
+            raise unittest.SkipTest('no web build: set VARNOK_SITE to build/web/site')
+        cls.server = Server(cls.folder)
+        cls.downloads = pathlib.Path(tempfile.mkdtemp(prefix='varnok-downloads-'))
+        cls.driver, cls.profile = start_chromium(cls.downloads)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        cls.server.stop()
+        shutil.rmtree(cls.profile, ignore_errors=True)
+        shutil.rmtree(cls.downloads, ignore_errors=True)
+
+    def setUp(self):
+        self.open_page(clear=True)
+
+    def restart_server(self):
+        """A server again on the same address, after a test stopped it."""
+        port = int(self.server.url.rsplit(':', 1)[1].strip('/'))
+        self.server.stop()
+        self.__class__.server = Server(self.folder, port)
+
+    def open_page(self, clear=False, query='?test'):
+        self.driver.get(self.server.url + query)
+        if clear:
+            self.driver.execute_script('localStorage.clear()')
+            self.driver.get(self.server.url + query)
+        self.wait_ready()
+
+    def wait_ready(self):
+        WebDriverWait(self.driver, 20).until(
+            lambda d: d.execute_script("return document.body.classList.contains('ready')"
+                                       " || document.body.classList.contains('failed')"))
+        self.assertFalse(self.driver.execute_script("return document.body.classList.contains('failed')"),
+                         self.driver.find_element(By.ID, 'notice').text)
+
+    # What the module holds and what the page drew.
+
+    def form(self):
+        return self.driver.execute_script('return window.varnokPage.form()')
+
+    def control(self, name):
+        return next(c for c in self.form()['controls'] if c['name'] == name)
+
+    def element(self, name):
+        return self.driver.find_element(By.CSS_SELECTOR, f'#game [data-name="{name}"]')
+
+    def target(self, name):
+        """The element the player clicks, types into or focuses for a control."""
+        box = self.element(name)
+        if 'option' in box.get_attribute('class'):
+            return box.find_element(By.TAG_NAME, 'input')
+        return box
+
+    def screen(self):
+        return self.form()['screen']
+
+    def click(self, name):
+        self.target(name).click()
+        self.settle()
+
+    def settle(self):
+        """Waits until the click the page forwarded has run to its end."""
+        WebDriverWait(self.driver, 10).until(
+            lambda d: d.execute_script('return !window.varnokPage.busy || !!document.querySelector("dialog[open]")'))
+
+    def message(self):
+        """The open message box's text, or None."""
+        return self.driver.execute_script(
+            'const d = document.getElementById("message"); return d.open ? d.querySelector("p").textContent : null')
+
+    def press_ok(self):
+        self.driver.find_element(By.ID, 'message-ok').click()
+        self.settle()
+
+    def wait_message(self):
+        WebDriverWait(self.driver, 10).until(lambda d: self.message() is not None)
+        return self.message()
+
+    def queue_draws(self, draws):
+        count = self.driver.execute_script(
+            "return window.varnokModule.ccall('varnok_queue_draws', 'number', ['string'], [arguments[0]])",
+            ' '.join(str(r) for r in draws))
+        self.assertEqual(count, len(draws))
+
+    def cdp(self, command, params=None):
+        return self.driver.execute_cdp_cmd(command, params or {})
+
+    def shoot(self, name):
+        SCREENSHOTS.mkdir(parents=True, exist_ok=True)
+        self.driver.save_screenshot(str(SCREENSHOTS / f'{name}.png'))
+
+    def wait_download(self, name):
+        deadline = time.time() + DOWNLOADS_WAIT
+        path = self.downloads / name
+        while time.time() < deadline:
+            if path.exists() and not list(self.downloads.glob('*.crdownload')):
+                return path.read_bytes()
+            time.sleep(0.1)
+        self.fail(f'{name} was not downloaded')
+
+
+def boxes_script():
+    return """
+const game = document.getElementById('game').getBoundingClientRect();
+const out = {};
+for (const el of document.querySelectorAll('#game [data-name]')) {
+  const r = el.getBoundingClientRect();
+  const style = getComputedStyle(el);
+  out[el.dataset.name] = {left: r.left - game.left, top: r.top - game.top, width: r.width, height: r.height,
+                          shown: el.checkVisibility(), family: style.fontFamily, size: style.fontSize,
+                          weight: style.fontWeight};
+}
+return out;"""
+
+
+def load_json(text):
+    return json.loads(text)

@@ -1,0 +1,36 @@
+"""The sites the browser tests visit: the web build's folder (VARNOK_SITE, or build/web/site
+when it holds the module), and the page's own files around the stand-in module."""
+
+import functools
+import os
+import pathlib
+import shutil
+import tempfile
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+FACES = ['ComicRelief-400', 'ComicRelief-700', 'VarnokSans-Regular', 'VarnokSans-Bold']
+
+
+def game_site():
+    folder = pathlib.Path(os.environ.get('VARNOK_SITE') or ROOT / 'build' / 'web' / 'site')
+    return folder if (folder / 'varnok.wasm').exists() else None
+
+
+@functools.cache
+def standin_site():
+    return assemble_standin(pathlib.Path(tempfile.mkdtemp(prefix='varnok-standin-')) / 'site')
+
+
+def assemble_standin(folder):
+    from fontTools.ttLib import TTFont
+
+    shutil.copytree(ROOT / 'src' / 'web' / 'site', folder)
+    shutil.copy(ROOT / 'tests' / 'web' / 'standin' / 'varnok.js', folder / 'varnok.js')
+    (folder / 'fonts').mkdir()
+    for face in FACES:
+        font = TTFont(ROOT / 'assets' / 'fonts' / f'{face}.ttf')
+        font.flavor = 'woff2'
+        font.save(folder / 'fonts' / f'{face}.woff2')
+    (folder / 'icons').mkdir()
+    shutil.copy(ROOT / 'data' / 'icons' / 'varnok.svg', folder / 'icons' / 'varnok.svg')
+    return folder

@@ -1,0 +1,178 @@
+"""The whole game in the page, on the site as the web build makes it: the tour of every
+screen against its form, fights by clicks and by the keyboard, the locations' own
+activities, and the page's names for a screen reader."""
+
+import unittest
+
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+from form_checks import mismatches
+from game_play import GameTest, STRONG, DRAWS, saves_text, tour
+
+
+class Tour(GameTest):
+    def test_every_screen_is_drawn_as_its_form_holds_it(self):
+        seen = []
+
+        def visit(stop):
+            form = self.form()
+            seen.append(form['screen'])
+            self.assertEqual(mismatches(self.driver, form), [], stop)
+            self.assertEqual(self.driver.title, form['caption'], stop)
+            elided = self.driver.execute_script(
+                "return [...document.querySelectorAll('#game .elided')].map(e => e.dataset.name)")
+            self.assertEqual(elided, [], f'{stop}: texts cut')
+
+        tour(self, visit)
+        self.assertEqual(sorted(set(seen)), ['Arena', 'Bar', 'Centre', 'Fight', 'Klub', 'menu'])
+
+    def test_a_new_screen_gets_the_focus_on_its_first_control(self):
+        self.click('Command4')
+        first = next(name for name in self.form()['tabOrder']
+                     if self.control(name)['visible'] and self.control(name)['enabled'])
+        self.assertEqual(self.focused(), first)
+
+
+    def test_a_closing_panel_gives_the_focus_back_to_its_opener(self):
+        self.put_saves(saves_text(name='Второй'))
+        self.open_page()
+        self.tab_to('Command7')
+        self.press(Keys.ENTER)
+        self.assertTrue(self.control('Frame2')['visible'])
+        self.tab_to('Command8')
+        self.press(Keys.SPACE)
+        self.assertFalse(self.control('Frame2')['visible'])
+        self.assertEqual(self.text('plname'), 'Второй')
+        self.assertEqual(self.focused(), 'Command7')
+
+    def test_keyboard_focus_on_the_name_selects_it_for_retyping(self):
+        self.tab_to('Command10')
+        self.tab_to('plname')
+        self.assertEqual(self.driver.execute_script(
+            'const e = document.activeElement; return [e.selectionStart, e.selectionEnd]'), [0, len('Fighter')])
+
+
+    def test_leaving_the_game_in_a_tab_shows_its_end(self):
+        leave = next(c['name'] for c in self.form()['controls'] if c['text'] == 'Выход')
+        self.click(leave)
+        self.assertTrue(self.driver.find_element(By.ID, 'ended').is_displayed())
+        self.assertFalse(self.driver.find_element(By.ID, 'game').is_displayed())
+
+
+class Fights(GameTest):
+    def test_a_whole_fight_by_clicks_from_the_hub_back_to_the_hub(self):
+        self.load_fighter(**STRONG)
+        self.queue_draws(DRAWS)
+        self.challenge_and_win('Command4', 'Command2')
+
+    def test_the_chosen_zones_reach_the_exchange(self):
+        self.load_fighter(**STRONG)
+        self.queue_draws(DRAWS)
+        self.click('Command4')
+        self.click('Command2')
+        self.click('Option3')
+        self.click('Option7')
+        self.assertEqual([self.control(f'Option{i}')['checked'] for i in range(1, 9)],
+                         [False, False, True, False, False, False, True, False])
+        before = self.text('plstory')
+        self.click('Command1')
+        self.assertNotEqual(self.text('plstory'), before)
+        self.assertEqual(mismatches(self.driver, self.form()), [])
+
+    def test_a_whole_fight_by_the_keyboard(self):
+        self.load_fighter(**STRONG)
+        self.queue_draws(DRAWS)
+
+        def by_keys():
+            first = True
+            for _ in range(MOST):
+                if self.fight_over():
+                    break
+                self.tab_to('Option1' if self.control('Option1')['checked'] else self.checked_in(1, 4))
+                if first:
+                    self.press(Keys.ARROW_DOWN)
+                    first = False
+                self.tab_to('Command1')
+                self.press(Keys.ENTER)
+            self.assertTrue(self.fight_over())
+            self.tab_to('Command2')
+
+        MOST = 200
+        self.tab_to('Command4')
+        money, kill = self.numbers('money', 'kill')
+        self.press(Keys.ENTER)
+        self.assertEqual(self.screen(), 'Bar')
+        self.tab_to('Command2')
+        self.press(Keys.SPACE)
+        self.assertEqual(self.screen(), 'Fight')
+        fee, prize = self.numbers('vznos', 'towin')
+        by_keys()
+        self.press(Keys.ENTER)
+        self.assertEqual(self.screen(), 'menu')
+        self.assertEqual(self.numbers('money', 'kill'), [money - fee + prize, kill + 1])
+
+    def checked_in(self, first, last):
+        return next(f'Option{i}' for i in range(first, last + 1) if self.control(f'Option{i}')['checked'])
+
+    def test_an_arena_challenge(self):
+        self.load_fighter(**STRONG)
+        self.queue_draws(DRAWS)
+        self.challenge_and_win('Command11', 'Command6')
+
+
+class Locations(GameTest):
+    def test_the_centres_bars_grow_with_work_and_training(self):
+        self.load_fighter(**STRONG)
+        self.click('Command5')
+        shapes = [c for c in self.form()['controls'] if c['kind'] == 'shape']
+        for _ in range(5):
+            self.click('Command2')
+            self.click('Command3')
+        grown = [c['name'] for c in self.form()['controls']
+                 if c['kind'] == 'shape' and c['width'] != next(s for s in shapes if s['name'] == c['name'])['width']]
+        self.assertGreaterEqual(len(grown), 2)
+        self.assertEqual(mismatches(self.driver, self.form()), [])
+
+    def test_the_clubs_game_from_the_typed_guess(self):
+        self.load_fighter(**STRONG)
+        self.click('Command12')
+        money = int(self.text('money'))
+        box = self.target('Text1')
+        box.send_keys(Keys.CONTROL, 'a')
+        box.send_keys('42')
+        self.queue_draws([0.415])
+        self.click('Command3')
+        self.assertEqual(self.text('Label10'), '42')
+        self.assertEqual(int(self.text('money')), money - 1 + 100)
+        box.send_keys(Keys.CONTROL, 'a')
+        box.send_keys('1000')
+        self.assertEqual(box.get_attribute('value'), '100')
+        self.assertEqual(self.text('Text1'), '100')
+
+
+class Accessibility(GameTest):
+    def test_every_interactive_control_is_named_as_it_is_spoken(self):
+        named = {}
+
+        def visit(stop):
+            self.cdp('Accessibility.enable')
+            tree = self.cdp('Accessibility.getFullAXTree')['nodes']
+            names = {}
+            for node in tree:
+                role = node.get('role', {}).get('value')
+                if role in ('button', 'radio', 'textbox'):
+                    names.setdefault(role, []).append(node.get('name', {}).get('value'))
+            form = self.form()
+            for c in form['controls']:
+                if c['kind'] in ('button', 'option', 'textbox') and self.element(c['name']).is_displayed():
+                    role = {'button': 'button', 'option': 'radio', 'textbox': 'textbox'}[c['kind']]
+                    self.assertIn(c['spoken'], names.get(role, []), f'{stop}: {c["name"]}')
+                    named[(form['screen'], c['name'])] = c['spoken']
+
+        tour(self, visit)
+        self.assertTrue(named)
+
+
+if __name__ == '__main__':
+    unittest.main()

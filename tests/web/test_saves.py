@@ -1,0 +1,170 @@
+"""The saves in the page: kept across a reload, one slot's save leaving the other's bytes,
+a full quota told and nothing lost, and the file moved to and from the desktop byte for
+byte, with a file the desktop game wrote, a damaged one and ones the game will not read."""
+
+import pathlib
+import tempfile
+import unittest
+
+from selenium.webdriver.common.by import By
+
+from game_play import GameTest
+
+FIXTURES = pathlib.Path(__file__).resolve().parent / 'fixtures'
+DESKTOP = (FIXTURES / 'Varnok.conf').read_bytes()
+
+
+class KeptInThePage(GameTest):
+    def save_to(self, slot_button):
+        self.click('Command6')
+        self.click(slot_button)
+
+    def test_a_save_survives_a_reload_and_loads(self):
+        box = self.target('plname')
+        box.clear()
+        box.send_keys('Алёша')
+        self.save_to('Command8')
+        self.assertIsNone(self.message())
+        self.assertIn('name=Алёша\n', self.stored())
+        self.open_page()
+        self.assertEqual(self.text('plname'), 'Fighter')
+        self.click('Command7')
+        self.assertEqual(self.element('Command8').text, 'Алёша')
+        self.click('Command8')
+        self.assertEqual(self.text('plname'), 'Алёша')
+
+    def test_saving_one_slot_leaves_the_others_bytes(self):
+        self.put_saves(DESKTOP.decode())
+        self.open_page()
+        self.save_to('Command8')
+        stored = self.stored()
+        self.assertEqual(stored[stored.index('[save2]'):], DESKTOP.decode()[DESKTOP.decode().index('[save2]'):])
+        self.assertIn('name=Fighter\n', stored[:stored.index('[save2]')])
+
+    def test_a_full_quota_is_told_and_loses_nothing(self):
+        self.put_saves(DESKTOP.decode())
+        self.open_page()
+        filled = self.driver.execute_script("""
+let size = 1 << 22, used = 0;
+for (let i = 0; size >= 16; i++) {
+  try { localStorage.setItem('filler' + i, 'x'.repeat(size)); used += size; } catch (e) { size >>= 1; i--; }
+}
+return used;""")
+        self.assertGreater(filled, 0)
+        box = self.target('plname')
+        box.clear()
+        box.send_keys('Длинное имя бойца')
+        self.save_to('Command9')
+        self.assertTrue(self.wait_message())
+        self.press_ok()
+        self.assertEqual(self.stored(), DESKTOP.decode())
+        # With room again the same save is made.
+        self.driver.execute_script(
+            "for (const k of Object.keys(localStorage)) if (k.startsWith('filler')) localStorage.removeItem(k)")
+        self.save_to('Command9')
+        self.assertIsNone(self.message())
+        self.assertIn('name=Длинное имя бойца\n', self.stored())
+
+
+    def test_storage_the_browser_refuses_is_told_and_the_game_goes_on(self):
+        self.put_saves(DESKTOP.decode())
+        self.open_page()
+        # As a browser that lets the site read but not write: every write throws.
+        self.driver.execute_script(
+            "Storage.prototype.setItem = () => { throw new DOMException('writes are off', 'SecurityError'); }")
+        self.save_to('Command8')
+        told = self.wait_message()
+        self.assertTrue(told)
+        self.press_ok()
+        self.assertEqual(self.screen(), 'menu')
+        self.open_page()
+        self.assertEqual(self.stored(), DESKTOP.decode())
+
+    def test_a_save_waits_for_the_lock_another_tab_holds(self):
+        self.driver.execute_script("""
+window.releaseOther = null;
+navigator.locks.request('varnok-saves', () => new Promise(r => (window.releaseOther = r)));""")
+        self.click('Command6')
+        self.target('Command8').click()
+        self.assertTrue(self.driver.execute_script('return window.varnokPage.busy'))
+        self.assertIsNone(self.stored())
+        self.driver.execute_script('window.releaseOther()')
+        self.settle()
+        self.assertIn('name=Fighter\n', self.stored())
+
+
+class MovedAsAFile(GameTest):
+    def choose_file(self, path):
+        self.driver.find_element(By.ID, 'import-file').send_keys(str(path))
+
+    def confirm(self, answer):
+        dialog = self.driver.find_element(By.ID, 'confirm')
+        self.assertTrue(dialog.is_displayed())
+        self.assertIn('Заменить', dialog.text)
+        dialog.find_element(By.ID, f'confirm-{answer}').click()
+
+    def import_file(self, path):
+        self.choose_file(path)
+        self.confirm('yes')
+        self.assertEqual(self.wait_message(), 'Сохранения загружены из файла.')
+        self.press_ok()
+
+    def load_slot(self, button):
+        self.open_page()
+        self.click('Command7')
+        self.click(button)
+
+    def test_a_file_the_desktop_game_wrote_loads(self):
+        self.import_file(FIXTURES / 'Varnok.conf')
+        self.assertEqual(self.stored().encode(), DESKTOP)
+        self.load_slot('Command9')
+        self.assertEqual([self.text(n) for n in ('plname', 'str', 'money', 'kill')], ['Добрыня', '12', '1234', '7'])
+
+    def test_export_and_import_again_byte_for_byte(self):
+        self.put_saves(DESKTOP.decode())
+        self.driver.find_element(By.ID, 'export-saves').click()
+        exported = self.wait_download('Varnok.conf')
+        self.assertEqual(exported, DESKTOP)
+        self.driver.execute_script('localStorage.clear()')
+        with tempfile.TemporaryDirectory() as folder:
+            path = pathlib.Path(folder) / 'Varnok.conf'
+            path.write_bytes(exported)
+            self.import_file(path)
+        self.assertEqual(self.stored().encode(), DESKTOP)
+
+    def test_a_damaged_file_is_read_as_far_as_it_goes_as_on_the_desktop(self):
+        self.import_file(FIXTURES / 'damaged.conf')
+        self.load_slot('Command9')
+        # What the desktop driver reads of the same file.
+        self.assertEqual([self.text(n) for n in ('plname', 'str', 'heals')], ['Добрыня', '12', 'hea=ls=%%'])
+
+    def test_a_file_the_game_would_not_read_is_told_and_replaces_nothing(self):
+        cases = {
+            'binary': b'[save1]\nname=\x00\x01\x02\xff\xfe\n',
+            'control byte': b'[save1]\nname=Fighter\x07\n',
+            'over the limit': b'[save1]\n' + b'; padding\n' * 110_000,
+        }
+        self.put_saves(DESKTOP.decode())
+        self.open_page()
+        for what, content in cases.items():
+            with self.subTest(what), tempfile.TemporaryDirectory() as folder:
+                path = pathlib.Path(folder) / 'Varnok.conf'
+                path.write_bytes(content)
+                self.choose_file(path)
+                told = self.wait_message()
+                self.assertTrue(told)
+                self.assertNotEqual(told, 'Сохранения загружены из файла.')
+                self.assertFalse(self.driver.find_element(By.ID, 'confirm').is_displayed())
+                self.press_ok()
+                self.assertEqual(self.stored().encode(), DESKTOP)
+
+    def test_declining_the_replacement_keeps_the_saves(self):
+        self.put_saves('[save1]\nname=Прежний\n')
+        self.choose_file(FIXTURES / 'Varnok.conf')
+        self.confirm('no')
+        self.assertIsNone(self.message())
+        self.assertEqual(self.stored(), '[save1]\nname=Прежний\n')
+
+
+if __name__ == '__main__':
+    unittest.main()
