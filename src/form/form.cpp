@@ -32,9 +32,6 @@ namespace {
     throw DesignError("design of " + form + ": " + what);
 }
 
-// Room for one control's node in the map and its share of the buckets.
-constexpr std::size_t kNodeBytes = 128;
-
 }  // namespace
 
 // FNV-1a: names are short, and a screen looks its names up on every rule.
@@ -51,8 +48,7 @@ Form::Form(FormDesign design)
     : name_(std::move(design.name)),
       caption_(std::move(design.caption)),
       controls_(std::move(design.controls)),
-      tabOrder_(std::move(design.tabOrder)),
-      nodes_(std::max<std::size_t>(controls_.size(), 1) * kNodeBytes) {
+      tabOrder_(std::move(design.tabOrder)) {
     if (name_.empty()) fault("a screen", "it has no name");
     byName_.reserve(controls_.size());
     for (std::size_t i = 0; i < controls_.size(); ++i) {

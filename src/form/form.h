@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory_resource>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -80,10 +79,7 @@ private:
         std::size_t index;            // in controls_
         std::function<void()> click;  // empty until a handler is bound
     };
-    // A screen is built each time it is shown: its map's nodes come from one block,
-    // given back whole when it closes.
-    std::pmr::monotonic_buffer_resource nodes_;
-    std::pmr::unordered_map<std::string, Named, NameHash, std::equal_to<>> byName_{&nodes_};
+    std::unordered_map<std::string, Named, NameHash, std::equal_to<>> byName_;
 };
 
 }  // namespace varnok
