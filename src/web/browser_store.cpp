@@ -48,39 +48,39 @@ std::optional<std::string> BrowserStore::read(std::string_view section, std::str
     return seen_.read(section, key);
 }
 
-bool BrowserStore::write(std::string_view section, const StoreEntries& entries) {
+StoreOutcome BrowserStore::write(std::string_view section, const StoreEntries& entries) {
     return change([&](StoreText& text) { return text.write(section, entries); });
 }
 
-bool BrowserStore::remove(std::string_view section, std::string_view key) {
+StoreOutcome BrowserStore::remove(std::string_view section, std::string_view key) {
     return change([&](StoreText& text) { return text.remove(section, key); });
 }
 
 template <typename Edit>
-bool BrowserStore::change(const Edit& edit) {
+StoreOutcome BrowserStore::change(const Edit& edit) {
     const HeldLock lock(host_);
     // The text as it is now: another tab may have saved since it was read.
     const SavesHost::Loaded now = host_.load();
     if (!readable(now)) {
         lastFailure_ = Failure::Unreadable;
-        return false;
+        return StoreOutcome::Unreadable;
     }
     // A damaged text keeps its damage: the page has no place beside it for a copy of the
     // original, so nothing of it is mended away.
     StoreText text(now.text);
-    switch (edit(text)) {
+    switch (const StoreOutcome edited = edit(text)) {
     case StoreOutcome::Done: break;
-    case StoreOutcome::TooLarge: lastFailure_ = Failure::TooLarge; return false;
-    default: lastFailure_ = Failure::NotWritable; return false;
+    case StoreOutcome::TooLarge: lastFailure_ = Failure::TooLarge; return edited;
+    default: lastFailure_ = Failure::NotWritable; return edited;
     }
     switch (host_.store(text.bytes())) {
     case SavesHost::Stored::Done: break;
-    case SavesHost::Stored::Quota: lastFailure_ = Failure::Quota; return false;
-    case SavesHost::Stored::Refused: lastFailure_ = Failure::Refused; return false;
+    case SavesHost::Stored::Quota: lastFailure_ = Failure::Quota; return StoreOutcome::NoSpace;
+    case SavesHost::Stored::Refused: lastFailure_ = Failure::Refused; return StoreOutcome::NotWritable;
     }
     seen_ = std::move(text);
     lastFailure_ = Failure::None;
-    return true;
+    return StoreOutcome::Done;
 }
 
 }  // namespace varnok

@@ -17,9 +17,14 @@ const char* alignmentName(Alignment alignment) {
     return "left";
 }
 
-// The page's two faces: the comic face the designs name, and the dialog face for every
-// other name.
-const char* faceName(const FontSpec& font) { return font.face == "Comic Sans MS" ? "comic" : "sans"; }
+// The page's two faces, one for each face the designs name.
+const char* faceName(const FontSpec& font) {
+    switch (font.face) {
+    case Face::ComicSans: return "comic";
+    case Face::SansSerif: return "sans";
+    }
+    return "sans";
+}
 
 // Writes `"key":` after a comma where one is due.
 class Fields {

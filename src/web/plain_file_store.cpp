@@ -101,12 +101,16 @@ bool replaceFile(const std::string& path, const std::string& bytes) {
         const Descriptor fd(::open(beside.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644));
         if (fd.get() < 0) return false;
         if (!writeAll(fd.get(), bytes) || ::fsync(fd.get()) != 0) {
+            const int why = errno;  // for the caller, past the clean-up
             ::unlink(beside.c_str());
+            errno = why;
             return false;
         }
     }
     if (::rename(beside.c_str(), target.c_str()) != 0) {
+        const int why = errno;
         ::unlink(beside.c_str());
+        errno = why;
         return false;
     }
     return true;
@@ -126,12 +130,12 @@ std::optional<std::string> PlainFileStore::read(std::string_view section, std::s
     return seen_.read(section, key);
 }
 
-bool PlainFileStore::write(std::string_view section, const StoreEntries& entries) {
-    return change([&](StoreText& text) { return text.write(section, entries); }) == StoreOutcome::Done;
+StoreOutcome PlainFileStore::write(std::string_view section, const StoreEntries& entries) {
+    return change([&](StoreText& text) { return text.write(section, entries); });
 }
 
-bool PlainFileStore::remove(std::string_view section, std::string_view key) {
-    return change([&](StoreText& text) { return text.remove(section, key); }) == StoreOutcome::Done;
+StoreOutcome PlainFileStore::remove(std::string_view section, std::string_view key) {
+    return change([&](StoreText& text) { return text.remove(section, key); });
 }
 
 template <typename Edit>
@@ -146,7 +150,10 @@ StoreOutcome PlainFileStore::change(const Edit& edit) {
 
     const StoreOutcome outcome = edit(text);
     if (outcome != StoreOutcome::Done) return outcome;
-    if (!replaceFile(file_, text.bytes())) return StoreOutcome::NotWritable;
+    if (!replaceFile(file_, text.bytes())) {
+        // As the desktop tells it: a full disk or a size limit apart from the rest.
+        return errno == ENOSPC || errno == EDQUOT || errno == EFBIG ? StoreOutcome::NoSpace : StoreOutcome::NotWritable;
+    }
     seen_ = std::move(text);
     return StoreOutcome::Done;
 }

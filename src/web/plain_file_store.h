@@ -19,8 +19,8 @@ public:
 
     using SettingsStore::read;
     std::optional<std::string> read(std::string_view section, std::string_view key) const override;
-    bool write(std::string_view section, const StoreEntries& entries) override;
-    bool remove(std::string_view section, std::string_view key) override;
+    StoreOutcome write(std::string_view section, const StoreEntries& entries) override;
+    StoreOutcome remove(std::string_view section, std::string_view key) override;
     bool refresh() override;
 
 private:

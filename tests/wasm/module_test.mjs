@@ -14,8 +14,11 @@ globalThis.__dirname = site;
 const { default: createVarnok } = await import(path.join(site, 'varnok.js'));
 const wasmBinary = readFileSync(path.join(site, 'varnok.wasm'));
 
-const SAVE_FAILED = 'Не удалось сохранить игру: файл сохранений недоступен для записи. ' +
-  'Ваш боец остаётся в игре, но в слот он не записан.';
+// A failed save names its cause, the same words as on the desktop.
+const saveFailed = (why) => `Не удалось сохранить игру: ${why}. Ваш боец остаётся в игре, но в слот он не записан.`;
+const NO_SPACE = saveFailed('на диске нет места или превышен предельный размер файла');
+const NOT_WRITABLE = saveFailed('файл сохранений недоступен для записи');
+const NOT_READ = saveFailed('файл сохранений не читается, и игра его не тронет');
 const UNREADABLE = 'Не удалось прочитать файл сохранений: это не обычный файл или он недоступен для чтения. ' +
   'Слоты показаны пустыми, а сам файл игра не тронет.';
 
@@ -178,9 +181,9 @@ test('every change is made under the lock, on the saves as stored then', async (
 });
 
 test('a save the page cannot keep is told with its cause and loses nothing', async (t) => {
-  for (const [answer, cause] of [
-    [{ ok: false, why: 'quota' }, 'quota'],
-    [{ ok: false, why: 'refused' }, 'refused'],
+  for (const [answer, cause, told] of [
+    [{ ok: false, why: 'quota' }, 'quota', NO_SPACE],
+    [{ ok: false, why: 'refused' }, 'refused', NOT_WRITABLE],
   ]) {
     await t.test(cause, async () => {
       const before = '[save1]\nname=Вася\n';
@@ -189,7 +192,7 @@ test('a save the page cannot keep is told with its cause and loses nothing', asy
       const game = await start(page);
       game.type('plname', 'Петя');
       await saveTo(game, 'Command9');
-      assert.deepEqual(page.messages(), [SAVE_FAILED]);
+      assert.deepEqual(page.messages(), [told]);
       assert.equal(game.failure(), cause);
       assert.equal(page.text, before);
       assert.equal(game.control('Frame2').visible, true, 'the panel stays open to try again');
@@ -209,7 +212,7 @@ test('saves that cannot be read are told, shown empty, and never replaced', asyn
   await game.click('Command7');
   assert.equal(game.control('Command8').text, '-none-');
   await saveTo(game, 'Command8');
-  assert.deepEqual(page.messages(), [UNREADABLE, UNREADABLE, SAVE_FAILED]);
+  assert.deepEqual(page.messages(), [UNREADABLE, UNREADABLE, NOT_READ]);
   assert.equal(page.calls.filter((c) => c[0] === 'store').length, 0);
   assert.equal(game.failure(), 'unreadable');
 });
