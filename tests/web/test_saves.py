@@ -65,7 +65,6 @@ return used;""")
         self.assertIsNone(self.message())
         self.assertIn('name=Длинное имя бойца\n', self.stored())
 
-
     def test_storage_the_browser_refuses_is_told_and_the_game_goes_on(self):
         self.put_saves(DESKTOP.decode())
         self.open_page()
