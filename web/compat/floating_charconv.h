@@ -64,11 +64,20 @@ inline from_chars_result from_chars(const char* first, const char* last, double&
 
 // Positional notation in the fewest significant digits that read back as the value.
 inline to_chars_result to_chars(char* first, char* last, double value, chars_format) {
+    // A whole number is its every digit, as the standard library writes it.
+    if (value == floor(value)) {
+        char digits[320];
+        const int length = snprintf(digits, sizeof digits, "%.0f", value);
+        if (length > last - first) return {last, errc::value_too_large};
+        memcpy(first, digits, static_cast<size_t>(length));
+        return {first + length, errc()};
+    }
     // The game's fractions (a face's 8.25 points, a bar's width) have a few decimals: a
-    // value that is a whole number of millionths, exactly, is those digits, and no
-    // shorter text is near enough to read back as it.
+    // value that is a whole number of millionths, exactly, is those digits. Below 2^33
+    // its neighbours are under a millionth away, so no other text of six decimals or
+    // fewer reads back as it.
     const double millionths = value * 1e6;
-    if (fabs(millionths) < 0x1p53 && millionths == floor(millionths) && millionths / 1e6 == value) {
+    if (fabs(value) < 0x1p33 && millionths == floor(millionths) && millionths / 1e6 == value) {
         char digits[24];
         const long long scaled = static_cast<long long>(fabs(millionths));
         int length =
