@@ -87,6 +87,9 @@ navigator.locks.request('varnok-saves', () => new Promise(r => (window.releaseOt
         self.target('Command8').click()
         self.assertTrue(self.driver.execute_script('return window.varnokPage.busy'))
         self.assertIsNone(self.stored())
+        # Nothing else is taken while the save waits: another button does nothing.
+        self.driver.execute_script("document.querySelector('[data-name=Command7]').click()")
+        self.assertEqual(self.control('Frame2')['text'], 'Сохранить')
         self.driver.execute_script('window.releaseOther()')
         self.settle()
         self.assertIn('name=Fighter\n', self.stored())

@@ -234,6 +234,8 @@ export class FormView {
       const drawn = this.drawn.get(control.name);
       if (!drawn) continue;
       let changed = false;
+      // An option the player moved while the game would not take it goes back.
+      if (control.kind === 'option' && drawn.focus.checked !== control.checked) drawn.focus.checked = control.checked;
       for (const [field, set] of SETTERS) {
         if (drawn.row[field] === control[field]) continue;
         set(drawn, control);
