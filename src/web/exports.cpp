@@ -97,13 +97,15 @@ EMSCRIPTEN_KEEPALIVE const char* varnok_select(const char* name) {
     return kept(buffer, outcomeJson(running->game.select(name)));
 }
 
-// The text the box kept; the box's text as it was when the typing is refused.
+// The text the box kept; when the typing is refused (no such box, a click still
+// waiting, the game ended), the box's text as it stands.
 EMSCRIPTEN_KEEPALIVE const char* varnok_type(const char* name, const char* text) {
     static std::string buffer;
-    if (*notNow() != '\0') return kept(buffer, "");
-    std::string typed;
-    if (running->game.type(name, text, &typed).ok) return kept(buffer, std::move(typed));
-    const Form* form = running->game.visibleForm();
+    if (*notNow() == '\0') {
+        std::string typed;
+        if (running->game.type(name, text, &typed).ok) return kept(buffer, std::move(typed));
+    }
+    const Form* form = running ? running->game.visibleForm() : nullptr;
     const Control* box = form ? form->find(name) : nullptr;
     return kept(buffer, box ? box->text : "");
 }

@@ -141,8 +141,9 @@ test('a click runs on after the message box is answered, and only then', async (
   assert.equal(panel.text, 'Загрузить');
   // The page reads the form while the box is up, at once.
   assert.equal(game.form().controls.find((c) => c.name === 'Frame2').visible, true);
-  // Nothing else is done while the box is up.
+  // Nothing else is done while the box is up; a box typed into keeps its text.
   assert.equal((await game.click('Command6')).ok, false);
+  assert.equal(game.type('plname', 'Петя'), 'Fighter');
   page.pending.shift()();
   assert.deepEqual(await click, { ok: true });
   assert.equal((await game.click('Command8')).ok, true);
