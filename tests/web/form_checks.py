@@ -18,10 +18,22 @@ for (const el of document.querySelectorAll('#game [data-name]')) {
                    : (el.matches('fieldset') ? !el.disabled : !el.classList.contains('disabled')),
     checked: input && input.type === 'radio' ? input.checked : false,
     title: el.title,
+    color: getComputedStyle(el).color,
+    fill: getComputedStyle(el).backgroundColor,
+    align: getComputedStyle(el).textAlign,
+    order: [...el.parentElement.children].filter(c => c.dataset.name).map(c => c.dataset.name),
     elided: el.classList.contains('elided'),
   };
 }
 return out;"""
+
+
+ALIGNMENTS = {'left': ('left', 'start'), 'centre': ('center',), 'right': ('right', 'end')}
+
+
+def css_colour(hex_colour):
+    red, green, blue = (int(hex_colour[i:i + 2], 16) for i in (1, 3, 5))
+    return f'rgb({red}, {green}, {blue})'
 
 
 def designed_rect(form, control):
@@ -85,6 +97,15 @@ def mismatches(driver, form):
             weight = '700' if c['face'] and c['bold'] else '400'
             if box['weight'] != weight:
                 found.append(f'{name}: weight {box["weight"]}, designed {weight}')
+        if c['foreground'] and state['color'] != css_colour(c['foreground']):
+            found.append(f'{name}: colour {state["color"]}, designed {c["foreground"]}')
+        if c['background'] and state['fill'] != css_colour(c['background']):
+            found.append(f'{name}: fill {state["fill"]}, designed {c["background"]}')
+        if c['kind'] in ('label', 'textbox') and state['align'] not in ALIGNMENTS[c['align']]:
+            found.append(f'{name}: aligned {state["align"]}, designed {c["align"]}')
+        siblings = [o['name'] for o in form['controls'] if o['container'] == c['container']]
+        if state['order'] != siblings:
+            found.append(f'{name}: stacked among {state["order"]}, designed {siblings}')
         if state['elided'] and state['title'] != c['text']:
             found.append(f'{name}: elided without its whole text in the tooltip')
     return found

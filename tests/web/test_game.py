@@ -33,7 +33,6 @@ class Tour(GameTest):
                      if self.control(name)['visible'] and self.control(name)['enabled'])
         self.assertEqual(self.focused(), first)
 
-
     def test_a_closing_panel_gives_the_focus_back_to_its_opener(self):
         self.put_saves(saves_text(name='Второй'))
         self.open_page()
@@ -51,7 +50,6 @@ class Tour(GameTest):
         self.tab_to('plname')
         self.assertEqual(self.driver.execute_script(
             'const e = document.activeElement; return [e.selectionStart, e.selectionEnd]'), [0, len('Fighter')])
-
 
     def test_leaving_the_game_in_a_tab_shows_its_end(self):
         leave = next(c['name'] for c in self.form()['controls'] if c['text'] == 'Выход')

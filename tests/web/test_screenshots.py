@@ -7,6 +7,19 @@ import unittest
 from game_play import GameTest, tour
 
 
+# The controls shown whose middle a touch would not land on.
+UNREACHABLE = """
+const out = [];
+for (const el of document.querySelectorAll('#game button, #game input, #game textarea')) {
+  if (!el.checkVisibility()) continue;
+  const r = el.getBoundingClientRect();
+  const at = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+  const box = el.closest('[data-name]');
+  if (!at || !(box === at || box.contains(at))) out.push(box.dataset.name);
+}
+return out;"""
+
+
 class Screenshots(GameTest):
     def tearDown(self):
         self.cdp('Emulation.clearDeviceMetricsOverride')
@@ -17,6 +30,7 @@ class Screenshots(GameTest):
             elided = self.driver.execute_script(
                 "return [...document.querySelectorAll('#game .elided')].map(e => e.dataset.name)")
             self.assertEqual(elided, [], f'{stop}{suffix}: texts cut')
+            self.assertEqual(self.driver.execute_script(UNREACHABLE), [], f'{stop}{suffix}: out of a touch')
 
         tour(self, visit)
 

@@ -120,6 +120,8 @@ const FIELD_SETTERS = {
   spoken: (d, c) => setSpoken(d, c),
 };
 
+const SETTERS = Object.entries(FIELD_SETTERS);
+
 function setFont(drawn, control) {
   const font = fontOf(control);
   const style = drawn.box.style;
@@ -232,7 +234,9 @@ export class FormView {
       const drawn = this.drawn.get(control.name);
       if (!drawn) continue;
       let changed = false;
-      for (const [field, set] of Object.entries(FIELD_SETTERS)) {
+      // An option the player moved while the game would not take it goes back.
+      if (control.kind === 'option' && drawn.focus.checked !== control.checked) drawn.focus.checked = control.checked;
+      for (const [field, set] of SETTERS) {
         if (drawn.row[field] === control[field]) continue;
         set(drawn, control);
         changed = true;

@@ -15,6 +15,12 @@ const testing = new URLSearchParams(window.location.search).has('test');
 
 const $ = (id) => document.getElementById(id);
 
+// Why the browser would not keep a save, told under the game's own message about it.
+const STORE_FAILURES = {
+  quota: 'В хранилище браузера не хватает места.',
+  refused: 'Браузер не даёт этому сайту сохранять данные (например, в приватном окне).',
+};
+
 class Page {
   constructor() {
     this.saves = new PageSaves();
@@ -27,20 +33,27 @@ class Page {
     this.game = null;
     this.busy = false;
     this.ended = false;
+    this.storeFailure = null;
   }
 
   host() {
     return {
       showMessage: async (text) => {
         this.refresh();
-        await this.messages.show(text);
+        const cause = STORE_FAILURES[this.storeFailure];
+        this.storeFailure = null;
+        await this.messages.show(cause ? `${text}\n\n${cause}` : text);
       },
       screen: (event, name) => this.screenTold(event, name),
       exitGame: () => this.exit(),
       lockSaves: () => this.saves.lock(),
       unlockSaves: () => this.saves.unlock(),
       loadSaves: () => this.saves.load(),
-      storeSaves: (text) => this.saves.store(text),
+      storeSaves: async (text) => {
+        const stored = await this.saves.store(text);
+        this.storeFailure = stored.ok ? null : stored.why;
+        return stored;
+      },
     };
   }
 
@@ -77,6 +90,7 @@ class Page {
   async click(name) {
     if (this.busy || this.ended) return;
     this.busy = true;
+    this.storeFailure = null;
     try {
       await this.game.ccall('varnok_click', 'string', ['string'], [name], { async: true });
     } finally {
@@ -124,7 +138,7 @@ class Page {
     try {
       const stored = await this.saves.store(text);
       if (stored.ok) return this.tell('Сохранения загружены из файла.');
-      this.tell(stored.why === 'quota' ? 'Не хватает места в хранилище браузера: сохранения не заменены.' : 'Браузер не даёт сохранять: сохранения не заменены.');
+      this.tell(`Сохранения не заменены. ${STORE_FAILURES[stored.why]}`);
     } finally {
       this.saves.unlock();
     }

@@ -60,11 +60,16 @@ function isQuota(error) {
   return error?.name === 'QuotaExceededError' || error?.code === 22;
 }
 
-// Asks once that the browser keep the site's storage; resolves false when it will not.
+// Asks the browser once (some ask the player) to keep the site's storage; later visits
+// only look. Resolves false when the storage is not kept.
+const ASKED_KEY = 'varnok.persist-asked';
+
 export async function askToKeep() {
   if (!navigator.storage?.persist) return false;
   try {
     if (await navigator.storage.persisted()) return true;
+    if (window.localStorage.getItem(ASKED_KEY)) return false;
+    window.localStorage.setItem(ASKED_KEY, '1');
     return await navigator.storage.persist();
   } catch {
     return false;

@@ -16,7 +16,7 @@ export function watchForUpdates(offer) {
     .then((registration) => {
       const offerWaiting = () => {
         if (registration.waiting && navigator.serviceWorker.controller) {
-          offer(() => registration.waiting?.postMessage('skipWaiting'));
+          offer(() => registration.waiting?.postMessage({ type: 'skip-waiting' }));
         }
       };
       offerWaiting();
