@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """What the game costs while a player leaves it alone.
 
-Starts the game under a private Xvfb, waits for its window, gives it the keyboard
+Starts the game under a private Xvfb with a session bus, waits for its window, gives it the keyboard
 focus and presses Tab once, which takes the focus from the name box (the first in the
 keyboard order) to the next control, a button. After a second to settle it counts,
 over ten seconds, the processor time the process used and how often any of its
@@ -17,6 +17,7 @@ import tempfile
 import time
 
 import xvfb
+from session_bus import session_bus
 
 SETTLE = 1.0
 WINDOW = 10.0
@@ -65,8 +66,8 @@ def main(argv):
         print(__doc__, file=sys.stderr)
         return 2
     game = os.path.join(argv[1], "varnok")
-    with tempfile.TemporaryDirectory() as home, xvfb.display() as display:
-        env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": home,
+    with tempfile.TemporaryDirectory() as home, xvfb.display() as display, session_bus() as bus:
+        env = {"DBUS_SESSION_BUS_ADDRESS": bus, "PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": home,
                "XDG_CONFIG_HOME": os.path.join(home, ".config"), "XDG_RUNTIME_DIR": home,
                "DISPLAY": display, "QT_QPA_PLATFORM": "xcb"}
         on_button = measure(game, env, press_tab=True)

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Start-up to first paint, peak memory and size of the game against two baselines.
 
-Every program runs under one private Xvfb with VARNOK_QUIT_AFTER_FIRST_PAINT set, so
+Every program runs under one private Xvfb, with a session bus as on a desktop and
+VARNOK_QUIT_AFTER_FIRST_PAINT set, so
 each ends the moment its first frame is on screen (the bare application: once its
 event loop runs). A run is timed from just before the exec to the end of the process
 and its peak RSS comes from wait4. The programs take turns, run after run, so a drift
@@ -16,6 +17,7 @@ import tempfile
 import time
 
 import xvfb
+from session_bus import session_bus
 
 PROGRAMS = [
     ("game", "varnok"),
@@ -51,8 +53,8 @@ def main(argv):
     paths = [(name, os.path.join(build, rel)) for name, rel in PROGRAMS]
     times = {name: [] for name, _ in paths}
     rss = {name: [] for name, _ in paths}
-    with tempfile.TemporaryDirectory() as home, xvfb.display() as display:
-        env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": home,
+    with tempfile.TemporaryDirectory() as home, xvfb.display() as display, session_bus() as bus:
+        env = {"DBUS_SESSION_BUS_ADDRESS": bus, "PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": home,
                "XDG_CONFIG_HOME": os.path.join(home, ".config"), "XDG_RUNTIME_DIR": home,
                "DISPLAY": display, "QT_QPA_PLATFORM": "xcb", "VARNOK_QUIT_AFTER_FIRST_PAINT": "1"}
         for round_ in range(WARM_UP + runs):
