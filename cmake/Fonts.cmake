@@ -7,7 +7,11 @@
 
 set(VARNOK_FONT_DIR "${PROJECT_SOURCE_DIR}/assets/fonts")
 
+# Fontconfig is started by the program itself, beside QApplication's own start.
+find_package(Fontconfig REQUIRED)
+
 function(varnok_embed_fonts target)
+  target_link_libraries(${target} PRIVATE Fontconfig::Fontconfig)
   qt_add_resources(${target} varnok_fonts PREFIX "/fonts" BASE "${VARNOK_FONT_DIR}"
     FILES "${VARNOK_FONT_DIR}/ComicRelief-400.ttf" "${VARNOK_FONT_DIR}/ComicRelief-700.ttf"
           "${VARNOK_FONT_DIR}/VarnokSans-Regular.ttf" "${VARNOK_FONT_DIR}/VarnokSans-Bold.ttf"

@@ -8,6 +8,7 @@
 #include "form/clock_random_source.h"
 #include "form/version.h"
 #include "game/game.h"
+#include "qt/embedded_faces.h"
 #include "qt/first_paint.h"
 #include "qt/fonts.h"
 #include "qt/game_window.h"
@@ -41,6 +42,9 @@ int play() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Made first: its thread decompresses the faces and starts fontconfig while the
+    // QApplication connects to the display and loads its plugins.
+    varnok::qtfonts::EmbeddedFaces faces;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Varnok"));
     QApplication::setApplicationVersion(
@@ -50,7 +54,7 @@ int main(int argc, char** argv) {
         varnok::build::kApplicationId.data(), static_cast<qsizetype>(varnok::build::kApplicationId.size())));
     // One look on every desktop: the designs are measured against it.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    varnok::qtfonts::registerEmbeddedFaces();
+    faces.registerWithQt();
     QApplication::setFont(varnok::qtfonts::dialogFont());
     try {
         return play();
