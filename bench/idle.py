@@ -13,11 +13,9 @@ usage: idle.py BUILD_DIR
 import os
 import subprocess
 import sys
-import tempfile
 import time
 
-import xvfb
-from session_bus import session_bus
+import desktop
 
 SETTLE = 1.0
 WINDOW = 10.0
@@ -66,10 +64,7 @@ def main(argv):
         print(__doc__, file=sys.stderr)
         return 2
     game = os.path.join(argv[1], "varnok")
-    with tempfile.TemporaryDirectory() as home, xvfb.display() as display, session_bus() as bus:
-        env = {"DBUS_SESSION_BUS_ADDRESS": bus, "PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": home,
-               "XDG_CONFIG_HOME": os.path.join(home, ".config"), "XDG_RUNTIME_DIR": home,
-               "DISPLAY": display, "QT_QPA_PLATFORM": "xcb"}
+    with desktop.session() as env:
         on_button = measure(game, env, press_tab=True)
         in_box = measure(game, env, press_tab=False)
     print(f"Left alone for {WINDOW:.0f} s, after {SETTLE:.0f} s to settle:\n")

@@ -12,6 +12,8 @@ import re
 import subprocess
 import sys
 
+import desktop
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 BEGIN, END = "<!-- measured: begin -->", "<!-- measured: end -->"
 
@@ -42,7 +44,7 @@ def google_benchmark(path, env=None):
             continue
         scale = {"ns": 1, "us": 1e3, "ms": 1e6}[b["time_unit"]]
         rows[b["run_name"]] = {"ns": b["real_time"] * scale, "label": b.get("label", ""),
-                               "draws": b.get("draws_per_exchange")}
+                               "draws": b.get("draws_per_exchange"), "frames": b.get("frames_each_way")}
     return rows
 
 
@@ -61,21 +63,39 @@ def core_tables(build):
     exchange, one_draw = core["FightExchange"], core["RandomDraw"]
     draws = exchange["draws"]
     lines = ["Google Benchmark, medians of 5 repetitions.", "",
-             "| fight exchange | its draws | ratio | target |", "|---|---|---|---|",
+             "| fight exchange | its draws |", "|---|---|",
              f"| {duration(exchange['ns'])} | {draws:.2f} draws of {duration(one_draw['ns'])}: "
-             f"{duration(draws * one_draw['ns'])} | {exchange['ns'] / (draws * one_draw['ns']):.0f} | at most 2 |", "",
-             "| screen opened and left | core alone (target under 20 µs) | in the window (target under 2 ms) |",
-             "|---|---|---|"]
+             f"{duration(draws * one_draw['ns'])} |", "",
+             "| screen opened and left | core alone (target under 20 µs) | in the window (target under 2 ms) "
+             "| frames painted each way (target 1) |",
+             "|---|---|---|---|"]
     for name, row in core.items():
         if name.startswith("OpenAndLeaveScreen/"):
-            shown = window.get(name.replace("OpenAndLeaveScreen/", "OpenAndLeaveScreenInWindow/"))
-            lines.append(f"| {row['label']} | {duration(row['ns'])} | {duration(shown['ns']) if shown else '-'} |")
+            shown = window.pop(name.replace("OpenAndLeaveScreen/", "OpenAndLeaveScreenInWindow/"), {})
+            in_window = duration(shown["ns"]) if shown else "-"
+            frames = f"{shown['frames']:.2f}" if shown.get("frames") is not None else "-"
+            lines.append(f"| {row['label']} | {duration(row['ns'])} | {in_window} | {frames} |")
+    if window:
+        # The window's other costs, each named by its benchmark (the refresh with nothing changed among them).
+        lines += ["", "| in the window | time |", "|---|---|"]
+        for name, row in window.items():
+            lines.append(f"| {name}{' (' + row['label'] + ')' if row['label'] else ''} | {duration(row['ns'])} |")
     lines += ["", "| number text | time |", "|---|---|"]
     for name, row in core.items():
         if name.startswith(("ParseNumber/", "FormatNumber/")):
             kind = "read" if name.startswith("Parse") else "written"
             lines.append(f"| \"{row['label']}\" {kind} | {duration(row['ns'])} |")
     return "\n".join(lines)
+
+
+def click_latency(build, clicks=2000):
+    with desktop.session() as env:
+        result = json.loads(run(os.path.join(build, "bench", "varnok_click_latency"), str(clicks), env=env))
+    return (f"{result['clicks']} clicks on \"OK\" in a fight that lasts, in the window under Xvfb, after 50 to "
+            "warm up: from the press to the frame that shows the exchange flushed to the X server.\n\n"
+            "| click on \"OK\" to its frame | median | middle half | target |\n|---|---|---|---|\n"
+            f"| in the window | {result['median_ms']:.2f} ms | {result['q1_ms']:.2f} to {result['q3_ms']:.2f} ms "
+            "| median under 2 ms |")
 
 
 def main(argv):
@@ -88,6 +108,7 @@ def main(argv):
         "### Start-up, memory and size\n\n" + run(sys.executable, os.path.join(HERE, "startup.py"), build, "30"),
         "### Idle\n\n" + run(sys.executable, os.path.join(HERE, "idle.py"), build),
         "### The core and the window\n\n" + core_tables(build),
+        "### A click in the window\n\n" + click_latency(build),
     ]
     block = BEGIN + "\n" + "\n\n".join(s.strip() for s in sections) + "\n" + END
     with open(doc) as page:

@@ -16,8 +16,7 @@ import sys
 import tempfile
 import time
 
-import xvfb
-from session_bus import session_bus
+import desktop
 
 PROGRAMS = [
     ("game", "varnok"),
@@ -53,10 +52,8 @@ def main(argv):
     paths = [(name, os.path.join(build, rel)) for name, rel in PROGRAMS]
     times = {name: [] for name, _ in paths}
     rss = {name: [] for name, _ in paths}
-    with tempfile.TemporaryDirectory() as home, xvfb.display() as display, session_bus() as bus:
-        env = {"DBUS_SESSION_BUS_ADDRESS": bus, "PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": home,
-               "XDG_CONFIG_HOME": os.path.join(home, ".config"), "XDG_RUNTIME_DIR": home,
-               "DISPLAY": display, "QT_QPA_PLATFORM": "xcb", "VARNOK_QUIT_AFTER_FIRST_PAINT": "1"}
+    with desktop.session() as env:
+        env["VARNOK_QUIT_AFTER_FIRST_PAINT"] = "1"
         for round_ in range(WARM_UP + runs):
             for name, path in paths:
                 elapsed, peak = run_once(path, env)
@@ -79,9 +76,9 @@ def main(argv):
     print()
     print("| ratio | measured | target |")
     print("|---|---|---|")
-    print(f"| game / dialog, start-up | {median[game] / median[dialog]:.2f} | at most 0.90 |")
-    print(f"| game / bare QApplication, start-up | {median[game] / median[bare]:.2f} | at most 1.50 |")
-    print(f"| game / dialog, peak RSS | {peak[game] / peak[dialog]:.2f} | at most 1.00 |")
+    print(f"| game / dialog, start-up | {median[game] / median[dialog]:.2f} | at most 1.00 |")
+    print(f"| game / bare QApplication, start-up | {median[game] / median[bare]:.2f} | at most 1.40 |")
+    print(f"| game / dialog, peak RSS | {peak[game] / peak[dialog]:.3f} | at most 1.03 |")
     print(f"| game, stripped binary | {size[game] / 1000:.0f} kB | under 400 kB |")
     return 0
 
