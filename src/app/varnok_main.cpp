@@ -1,5 +1,7 @@
 // Varnok: the game in its window.
 
+#include <malloc.h>
+
 #include <QApplication>
 #include <QScreen>
 #include <QStyleFactory>
@@ -42,6 +44,9 @@ int play() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // One malloc arena for every thread: the game's other threads (the faces' below, Qt's
+    // own) do little, and an arena of their own each costs about a quarter of a MiB.
+    mallopt(M_ARENA_MAX, 1);
     // Made first: its thread decompresses the faces and starts fontconfig while the
     // QApplication connects to the display and loads its plugins.
     varnok::qtfonts::EmbeddedFaces faces;
