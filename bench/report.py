@@ -31,8 +31,11 @@ def machine():
                 break
     qt = run("dpkg-query", "-W", "-f=${Version}", "libqt6core6") if os.path.exists("/usr/bin/dpkg-query") else "?"
     compiler = run("c++", "--version").splitlines()[0]
+    # Other work on the machine slows every program alike, the baselines too; the ratios
+    # hold better than the times, but a loaded machine is worth knowing about.
+    load = os.getloadavg()[0]
     return (f"{cpu}, {os.cpu_count()} logical processors, Linux {platform.release()}; Qt {qt} (Debian); "
-            f"{compiler}; Xvfb; measured {datetime.date.today().isoformat()}.")
+            f"{compiler}; Xvfb; load average {load:.1f} at the start; measured {datetime.date.today().isoformat()}.")
 
 
 def google_benchmark(path, env=None):
@@ -92,7 +95,8 @@ def click_latency(build, clicks=2000):
     with desktop.session() as env:
         result = json.loads(run(os.path.join(build, "bench", "varnok_click_latency"), str(clicks), env=env))
     return (f"{result['clicks']} clicks on \"OK\" in a fight that lasts, in the window under Xvfb, after 50 to "
-            "warm up: from the press to the frame that shows the exchange flushed to the X server.\n\n"
+            "warm up: from the release, on which the button acts, until the frames it causes (the button drawn "
+            f"released, then the exchange; {result['frames_per_click']:.2f} a click) are flushed to the X server.\n\n"
             "| click on \"OK\" to its frame | median | middle half | target |\n|---|---|---|---|\n"
             f"| in the window | {result['median_ms']:.2f} ms | {result['q1_ms']:.2f} to {result['q3_ms']:.2f} ms "
             "| median under 2 ms |")
