@@ -2,8 +2,8 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <QFile>
 #include <QFontDatabase>
+#include <QResource>
 #include <QString>
 
 namespace varnok::qtfonts {
@@ -23,12 +23,12 @@ EmbeddedFaces::~EmbeddedFaces() { finishPreparing(); }
 
 void* EmbeddedFaces::prepare(void* faces) {
     // Parsing the configuration and mapping its caches is most of the first font's
-    // cost; Qt's database finds it done. Should it fail, Qt tries again and says why.
+    // cost; Qt's database finds it done. Should it fail, Qt's first use tries again.
     FcInit();
+    // No QObject here: the first thread to make one would be taken for Qt's main thread.
     auto& self = *static_cast<EmbeddedFaces*>(faces);
     for (std::size_t i = 0; i < kFaceFiles.size(); ++i) {
-        QFile file(QString::fromLatin1(kFaceFiles[i]));
-        if (file.open(QIODevice::ReadOnly)) self.faces_[i] = file.readAll();  // decompressed as it is read
+        self.faces_[i] = QResource(QString::fromLatin1(kFaceFiles[i])).uncompressedData();
     }
     return nullptr;
 }
