@@ -78,8 +78,14 @@ def core_tables(build):
             in_window = duration(shown["ns"]) if shown else "-"
             frames = f"{shown['frames']:.2f}" if shown.get("frames") is not None else "-"
             lines.append(f"| {row['label']} | {duration(row['ns'])} | {in_window} | {frames} |")
+    refreshes = {name: row for name, row in window.items() if name.startswith("RefreshWithNothingChanged/")}
+    if refreshes:
+        lines += ["", "| window refreshed with nothing changed, on | time (target at most 10 µs) |", "|---|---|"]
+        for name, row in refreshes.items():
+            lines.append(f"| {row['label']} | {duration(row['ns'])} |")
+            del window[name]
     if window:
-        # The window's other costs, each named by its benchmark (the refresh with nothing changed among them).
+        # The window's other costs, each named by its benchmark.
         lines += ["", "| in the window | time |", "|---|---|"]
         for name, row in window.items():
             lines.append(f"| {name}{' (' + row['label'] + ')' if row['label'] else ''} | {duration(row['ns'])} |")
