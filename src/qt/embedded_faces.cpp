@@ -6,13 +6,9 @@
 #include <QResource>
 #include <QString>
 
+#include "qt/face_places.h"
+
 namespace varnok::qtfonts {
-namespace {
-
-constexpr std::array<const char*, 4> kFaceFiles = {":/fonts/ComicRelief-400.ttf", ":/fonts/ComicRelief-700.ttf",
-                                                   ":/fonts/VarnokSans-Regular.ttf", ":/fonts/VarnokSans-Bold.ttf"};
-
-}  // namespace
 
 EmbeddedFaces::EmbeddedFaces() {
     started_ = pthread_create(&preparing_, nullptr, &EmbeddedFaces::prepare, this) == 0;
@@ -26,10 +22,7 @@ void* EmbeddedFaces::prepare(void* faces) {
     // cost; Qt's database finds it done. Should it fail, Qt's first use tries again.
     FcInit();
     // No QObject here: the first thread to make one would be taken for Qt's main thread.
-    auto& self = *static_cast<EmbeddedFaces*>(faces);
-    for (std::size_t i = 0; i < kFaceFiles.size(); ++i) {
-        self.faces_[i] = QResource(QString::fromLatin1(kFaceFiles[i])).uncompressedData();
-    }
+    static_cast<EmbeddedFaces*>(faces)->faces_ = QResource(QStringLiteral(":/fonts/faces")).uncompressedData();
     return nullptr;
 }
 
@@ -41,8 +34,11 @@ void EmbeddedFaces::finishPreparing() {
 bool EmbeddedFaces::registerWithQt() {
     finishPreparing();
     bool all = true;
-    for (const QByteArray& face : faces_) {
-        all = !face.isEmpty() && QFontDatabase::addApplicationFontFromData(face) >= 0 && all;
+    for (const FacePlace& place : kFacePlaces) {
+        if (place.offset + place.size > static_cast<std::size_t>(faces_.size())) return false;
+        const QByteArray face =
+            QByteArray::fromRawData(faces_.constData() + place.offset, static_cast<qsizetype>(place.size));
+        all = QFontDatabase::addApplicationFontFromData(face) >= 0 && all;
     }
     return all;
 }

@@ -3,7 +3,6 @@
 #include <pthread.h>
 
 #include <QByteArray>
-#include <array>
 
 namespace varnok::qtfonts {
 
@@ -18,15 +17,16 @@ public:
     EmbeddedFaces& operator=(const EmbeddedFaces&) = delete;
 
     // Waits for the thread, then registers every face with Qt's font database from the
-    // decompressed bytes, which the database keeps: the face is not read again when it
-    // is drawn. Needs the QGuiApplication. False if a face could not be loaded.
+    // decompressed bytes, which the database and FreeType read in place: no face is
+    // read again when it is drawn. Needs the QGuiApplication, which must be gone before
+    // this is (the bytes are this object's). False if a face could not be loaded.
     bool registerWithQt();
 
 private:
     static void* prepare(void* faces);
     void finishPreparing();
 
-    std::array<QByteArray, 4> faces_;
+    QByteArray faces_;  // all of them, one after another
     // A POSIX thread rather than std::thread: a failure to start is a return value, and
     // it costs the program, which is at its size budget, far fewer bytes.
     pthread_t preparing_{};

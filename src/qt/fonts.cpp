@@ -23,7 +23,10 @@ QFont make(const QString& family, double points, bool bold) {
 
 }  // namespace
 
-bool registerEmbeddedFaces() { return EmbeddedFaces().registerWithQt(); }
+bool registerEmbeddedFaces() {
+    static EmbeddedFaces faces;  // outlives the application, whose font database reads the bytes
+    return faces.registerWithQt();
+}
 
 QFont dialogFont() { return make(kDialogFace, kDefaultPoints, false); }
 
