@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "driver/memory_store.h"
+#include "fight/fight_design.h"
 #include "form/clock_random_source.h"
 #include "form/screen_names.h"
 #include "game/game.h"
@@ -43,6 +44,18 @@ struct BenchGame {
     void leave(std::string_view screen) {
         game.screens().show(screens::kHub);
         game.screens().close(screen);
+    }
+
+    // Opens a fight that no benchmark's run can end, so every click on "OK" is an
+    // exchange of a fight still going: health no strike of the run can take away.
+    Form& openEndlessFight() {
+        open(screens::kFight);
+        Form& fight = *game.visibleForm();
+        fight.setText(fight::kPlayerHealth, "1000000000000");
+        fight.setText(fight::kEnemyHealth, "1000000000000");
+        fight.setText(fight::kEnemyStrength, "3");
+        random.draws = 0;
+        return fight;
     }
 };
 

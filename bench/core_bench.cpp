@@ -10,18 +10,9 @@
 namespace varnok::bench {
 namespace {
 
-// Health no fight of the benchmark's length can take away, so every exchange is one
-// of a fight still going.
-constexpr const char* kEndless = "1000000000000";
-
 void FightExchange(benchmark::State& state) {
     BenchGame run;
-    run.open(screens::kFight);
-    Form& fight = *run.game.visibleForm();
-    fight.setText(fight::kPlayerHealth, kEndless);
-    fight.setText(fight::kEnemyHealth, kEndless);
-    fight.setText(fight::kEnemyStrength, "3");
-    run.random.draws = 0;
+    run.openEndlessFight();
     for (auto _ : state) {
         const Outcome done = run.game.click(fight::kOkButton);
         benchmark::DoNotOptimize(done.ok);

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """What the game costs while a player leaves it alone.
 
-Starts the game under a private Xvfb, waits for its window, gives it the keyboard
+Starts the game under a private Xvfb with a session bus, waits for its window, gives it the keyboard
 focus and presses Tab once, which takes the focus from the name box (the first in the
 keyboard order) to the next control, a button. After a second to settle it counts,
 over ten seconds, the processor time the process used and how often any of its
@@ -13,10 +13,9 @@ usage: idle.py BUILD_DIR
 import os
 import subprocess
 import sys
-import tempfile
 import time
 
-import xvfb
+import desktop
 
 SETTLE = 1.0
 WINDOW = 10.0
@@ -65,10 +64,7 @@ def main(argv):
         print(__doc__, file=sys.stderr)
         return 2
     game = os.path.join(argv[1], "varnok")
-    with tempfile.TemporaryDirectory() as home, xvfb.display() as display:
-        env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": home,
-               "XDG_CONFIG_HOME": os.path.join(home, ".config"), "XDG_RUNTIME_DIR": home,
-               "DISPLAY": display, "QT_QPA_PLATFORM": "xcb"}
+    with desktop.session() as env:
         on_button = measure(game, env, press_tab=True)
         in_box = measure(game, env, press_tab=False)
     print(f"Left alone for {WINDOW:.0f} s, after {SETTLE:.0f} s to settle:\n")

@@ -12,6 +12,8 @@ import re
 import subprocess
 import sys
 
+import desktop
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 BEGIN, END = "<!-- measured: begin -->", "<!-- measured: end -->"
 
@@ -29,8 +31,11 @@ def machine():
                 break
     qt = run("dpkg-query", "-W", "-f=${Version}", "libqt6core6") if os.path.exists("/usr/bin/dpkg-query") else "?"
     compiler = run("c++", "--version").splitlines()[0]
+    # Other work on the machine slows every program alike, the baselines too; the ratios
+    # hold better than the times, but a loaded machine is worth knowing about.
+    load = os.getloadavg()[0]
     return (f"{cpu}, {os.cpu_count()} logical processors, Linux {platform.release()}; Qt {qt} (Debian); "
-            f"{compiler}; Xvfb; measured {datetime.date.today().isoformat()}.")
+            f"{compiler}; Xvfb; load average {load:.1f} at the start; measured {datetime.date.today().isoformat()}.")
 
 
 def google_benchmark(path, env=None):
@@ -42,7 +47,7 @@ def google_benchmark(path, env=None):
             continue
         scale = {"ns": 1, "us": 1e3, "ms": 1e6}[b["time_unit"]]
         rows[b["run_name"]] = {"ns": b["real_time"] * scale, "label": b.get("label", ""),
-                               "draws": b.get("draws_per_exchange")}
+                               "draws": b.get("draws_per_exchange"), "frames": b.get("frames_each_way")}
     return rows
 
 
@@ -61,21 +66,46 @@ def core_tables(build):
     exchange, one_draw = core["FightExchange"], core["RandomDraw"]
     draws = exchange["draws"]
     lines = ["Google Benchmark, medians of 5 repetitions.", "",
-             "| fight exchange | its draws | ratio | target |", "|---|---|---|---|",
+             "| fight exchange | its draws |", "|---|---|",
              f"| {duration(exchange['ns'])} | {draws:.2f} draws of {duration(one_draw['ns'])}: "
-             f"{duration(draws * one_draw['ns'])} | {exchange['ns'] / (draws * one_draw['ns']):.0f} | at most 2 |", "",
-             "| screen opened and left | core alone (target under 20 µs) | in the window (target under 2 ms) |",
-             "|---|---|---|"]
+             f"{duration(draws * one_draw['ns'])} |", "",
+             "| screen opened and left | core alone (target under 20 µs) | in the window (target under 2 ms) "
+             "| frames painted each way (target 1) |",
+             "|---|---|---|---|"]
     for name, row in core.items():
         if name.startswith("OpenAndLeaveScreen/"):
-            shown = window.get(name.replace("OpenAndLeaveScreen/", "OpenAndLeaveScreenInWindow/"))
-            lines.append(f"| {row['label']} | {duration(row['ns'])} | {duration(shown['ns']) if shown else '-'} |")
+            shown = window.pop(name.replace("OpenAndLeaveScreen/", "OpenAndLeaveScreenInWindow/"), {})
+            in_window = duration(shown["ns"]) if shown else "-"
+            frames = f"{shown['frames']:.2f}" if shown.get("frames") is not None else "-"
+            lines.append(f"| {row['label']} | {duration(row['ns'])} | {in_window} | {frames} |")
+    refreshes = {name: row for name, row in window.items() if name.startswith("RefreshWithNothingChanged/")}
+    if refreshes:
+        lines += ["", "| window refreshed with nothing changed, on | time (target at most 10 µs) |", "|---|---|"]
+        for name, row in refreshes.items():
+            lines.append(f"| {row['label']} | {duration(row['ns'])} |")
+            del window[name]
+    if window:
+        # The window's other costs, each named by its benchmark.
+        lines += ["", "| in the window | time |", "|---|---|"]
+        for name, row in window.items():
+            lines.append(f"| {name}{' (' + row['label'] + ')' if row['label'] else ''} | {duration(row['ns'])} |")
     lines += ["", "| number text | time |", "|---|---|"]
     for name, row in core.items():
         if name.startswith(("ParseNumber/", "FormatNumber/")):
             kind = "read" if name.startswith("Parse") else "written"
             lines.append(f"| \"{row['label']}\" {kind} | {duration(row['ns'])} |")
     return "\n".join(lines)
+
+
+def click_latency(build, clicks=2000):
+    with desktop.session() as env:
+        result = json.loads(run(os.path.join(build, "bench", "varnok_click_latency"), str(clicks), env=env))
+    return (f"{result['clicks']} clicks on \"OK\" in a fight that lasts, in the window under Xvfb, after 50 to "
+            "warm up: from the release, on which the button acts, until the frames it causes (the button drawn "
+            f"released, then the exchange; {result['frames_per_click']:.2f} a click) are flushed to the X server.\n\n"
+            "| click on \"OK\" to its frame | median | middle half | target |\n|---|---|---|---|\n"
+            f"| in the window | {result['median_ms']:.2f} ms | {result['q1_ms']:.2f} to {result['q3_ms']:.2f} ms "
+            "| median under 2 ms |")
 
 
 def main(argv):
@@ -88,6 +118,7 @@ def main(argv):
         "### Start-up, memory and size\n\n" + run(sys.executable, os.path.join(HERE, "startup.py"), build, "30"),
         "### Idle\n\n" + run(sys.executable, os.path.join(HERE, "idle.py"), build),
         "### The core and the window\n\n" + core_tables(build),
+        "### A click in the window\n\n" + click_latency(build),
     ]
     block = BEGIN + "\n" + "\n\n".join(s.strip() for s in sections) + "\n" + END
     with open(doc) as page:

@@ -1,25 +1,22 @@
 // Opening and leaving each screen in the window: the core's part, the widgets built
-// for the screen, one frame painted, and the widgets let go again.
+// for the screen, one frame painted as the event loop paints it, and the widgets let
+// go again.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QEvent>
 
 #include "bench_game.h"
 #include "qt/fonts.h"
 #include "qt/game_window.h"
+#include "window_frames.h"
 
 namespace varnok::bench {
 namespace {
 
 void settle(GameWindow& window) {
     window.refresh();
-    window.repaint();
-    // What the event loop would do before the next event: posted events, and the
-    // widgets of a screen left, which the window lets go later.
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    finishEventLoopTurn();
 }
 
 void OpenAndLeaveScreenInWindow(benchmark::State& state) {
@@ -28,12 +25,16 @@ void OpenAndLeaveScreenInWindow(benchmark::State& state) {
     BenchGame run;
     GameWindow window(run.game);
     window.show();
+    finishEventLoopTurn();
+    FrameCounter counter(window);
     for (auto _ : state) {
         run.open(screen);
         settle(window);
         run.leave(screen);
         settle(window);
     }
+    state.counters["frames_each_way"] =
+        benchmark::Counter(static_cast<double>(counter.frames) / (2.0 * static_cast<double>(state.iterations())));
 }
 BENCHMARK(OpenAndLeaveScreenInWindow)->DenseRange(0, static_cast<int>(kScreens.size()) - 1);
 

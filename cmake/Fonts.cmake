@@ -7,9 +7,36 @@
 
 set(VARNOK_FONT_DIR "${PROJECT_SOURCE_DIR}/assets/fonts")
 
+# Fontconfig is started by the program itself, beside QApplication's own start.
+find_package(Fontconfig REQUIRED)
+
+# The faces lie one after another in one resource, compressed together; the program
+# finds each by the places written into a generated header.
+set(VARNOK_FACE_FILES "${VARNOK_FONT_DIR}/ComicRelief-400.ttf" "${VARNOK_FONT_DIR}/ComicRelief-700.ttf"
+                      "${VARNOK_FONT_DIR}/VarnokSans-Regular.ttf" "${VARNOK_FONT_DIR}/VarnokSans-Bold.ttf")
+set(VARNOK_FACES_BLOB "${PROJECT_BINARY_DIR}/fonts/faces")
+set(offset 0)
+set(VARNOK_FACE_PLACES)
+list(LENGTH VARNOK_FACE_FILES VARNOK_FACE_COUNT)
+foreach(face IN LISTS VARNOK_FACE_FILES)
+  file(SIZE "${face}" size)
+  list(APPEND VARNOK_FACE_PLACES "{${offset}, ${size}}")
+  math(EXPR offset "${offset} + ${size}")
+endforeach()
+list(JOIN VARNOK_FACE_PLACES ", " VARNOK_FACE_PLACES)
+configure_file("${PROJECT_SOURCE_DIR}/cmake/face_places.h.in" "${VARNOK_GENERATED_DIR}/qt/face_places.h" @ONLY)
+# Configured again when a face changes, so the blob and the places stay true.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${VARNOK_FACE_FILES})
+file(MAKE_DIRECTORY "${PROJECT_BINARY_DIR}/fonts")
+execute_process(COMMAND "${CMAKE_COMMAND}" -E cat ${VARNOK_FACE_FILES} OUTPUT_FILE "${VARNOK_FACES_BLOB}"
+  RESULT_VARIABLE cat_result)
+if(NOT cat_result EQUAL 0)
+  message(FATAL_ERROR "The faces could not be put one after another: ${cat_result}")
+endif()
+
 function(varnok_embed_fonts target)
-  qt_add_resources(${target} varnok_fonts PREFIX "/fonts" BASE "${VARNOK_FONT_DIR}"
-    FILES "${VARNOK_FONT_DIR}/ComicRelief-400.ttf" "${VARNOK_FONT_DIR}/ComicRelief-700.ttf"
-          "${VARNOK_FONT_DIR}/VarnokSans-Regular.ttf" "${VARNOK_FONT_DIR}/VarnokSans-Bold.ttf"
+  target_link_libraries(${target} PRIVATE Fontconfig::Fontconfig)
+  qt_add_resources(${target} varnok_fonts PREFIX "/fonts" BASE "${PROJECT_BINARY_DIR}/fonts"
+    FILES "${VARNOK_FACES_BLOB}"
     OPTIONS --compress-algo zstd --compress 19 --threshold 0)
 endfunction()

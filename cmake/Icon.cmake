@@ -24,6 +24,10 @@ endforeach()
 add_custom_target(varnok_icons ALL DEPENDS ${VARNOK_ICON_PNGS})
 
 set(VARNOK_EMBEDDED_ICON_SIZES 16 22 24 32 48 64)
+# The program opens its icon files by name, from this list, rather than by looking
+# through the resource folder.
+list(JOIN VARNOK_EMBEDDED_ICON_SIZES ", " VARNOK_ICON_SIZE_LIST)
+configure_file("${PROJECT_SOURCE_DIR}/cmake/icon_sizes.h.in" "${VARNOK_GENERATED_DIR}/qt/icon_sizes.h" @ONLY)
 function(varnok_embed_icon target)
   set(pngs)
   foreach(size IN LISTS VARNOK_EMBEDDED_ICON_SIZES)

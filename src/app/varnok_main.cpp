@@ -1,5 +1,7 @@
 // Varnok: the game in its window.
 
+#include <malloc.h>
+
 #include <QApplication>
 #include <QScreen>
 #include <QStyleFactory>
@@ -7,6 +9,7 @@
 
 #include "form/clock_random_source.h"
 #include "form/version.h"
+#include "qt/embedded_faces.h"
 #include "qt/first_paint.h"
 #include "qt/fonts.h"
 #include "qt/windowed_game.h"
@@ -32,6 +35,12 @@ int play() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // One malloc arena for every thread: the game's other threads (the faces' below, Qt's
+    // own) do little, and an arena of their own each costs about a quarter of a MiB.
+    mallopt(M_ARENA_MAX, 1);
+    // Made first: its thread decompresses the faces and starts fontconfig while the
+    // QApplication connects to the display and loads its plugins.
+    varnok::qtfonts::EmbeddedFaces faces;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Varnok"));
     QApplication::setApplicationVersion(
@@ -41,7 +50,7 @@ int main(int argc, char** argv) {
         varnok::build::kApplicationId.data(), static_cast<qsizetype>(varnok::build::kApplicationId.size())));
     // One look on every desktop: the designs are measured against it.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    varnok::qtfonts::registerEmbeddedFaces();
+    faces.registerWithQt();
     QApplication::setFont(varnok::qtfonts::dialogFont());
     try {
         return play();

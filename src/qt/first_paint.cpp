@@ -18,28 +18,38 @@ bool requested() { return qEnvironmentVariableIsSet("VARNOK_QUIT_AFTER_FIRST_PAI
 
 // The window's first paint event starts the painting of the whole frame; the frame is
 // flushed to the screen before the event loop takes its next event, where the zero
-// timer runs.
-class Watcher final : public QObject {
+// timer runs. The last filter installed sees the event first and posts its timer first.
+class FirstFrameWatcher final : public QObject {
 public:
-    using QObject::QObject;
+    FirstFrameWatcher(QWidget& window, void (*action)(QWidget&)) : QObject(&window), window_(window), action_(action) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !seen_) {
             seen_ = true;
-            QTimer::singleShot(0, [] { endNow(); });
+            // Timed by this watcher, a child of the window: nothing runs once the window is gone.
+            QTimer::singleShot(0, this, [this] {
+                action_(window_);
+                deleteLater();
+            });
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    QWidget& window_;
+    void (*action_)(QWidget&);
     bool seen_ = false;
 };
 
 }  // namespace
 
+void afterFirstFrame(QWidget& window, void (*action)(QWidget&)) {
+    window.installEventFilter(new FirstFrameWatcher(window, action));
+}
+
 void quitAfterFirstPaint(QWidget& window) {
-    if (requested()) window.installEventFilter(new Watcher(&window));
+    if (requested()) afterFirstFrame(window, [](QWidget&) { endNow(); });
 }
 
 void quitOnceRunning() {

@@ -1,8 +1,9 @@
 #include "qt/fonts.h"
 
-#include <QFontDatabase>
 #include <QString>
 #include <cmath>
+
+#include "qt/embedded_faces.h"
 
 namespace varnok::qtfonts {
 namespace {
@@ -32,12 +33,8 @@ const QString& familyOf(Face face) {
 }  // namespace
 
 bool registerEmbeddedFaces() {
-    bool all = true;
-    for (const char* file : {":/fonts/ComicRelief-400.ttf", ":/fonts/ComicRelief-700.ttf",
-                             ":/fonts/VarnokSans-Regular.ttf", ":/fonts/VarnokSans-Bold.ttf"}) {
-        all = QFontDatabase::addApplicationFont(QString::fromLatin1(file)) >= 0 && all;
-    }
-    return all;
+    static EmbeddedFaces faces;  // outlives the application, whose font database reads the bytes
+    return faces.registerWithQt();
 }
 
 QFont dialogFont() { return make(kDialogFace, kDefaultPoints, false); }

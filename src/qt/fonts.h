@@ -8,6 +8,7 @@
 namespace varnok::qtfonts {
 
 // Registers the faces embedded in the program. False if one could not be loaded.
+// (The game's start uses EmbeddedFaces to do part of this beside QApplication's start.)
 bool registerEmbeddedFaces();
 
 // The window's default face, for controls without a font of their own.

@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QTimer>
 
 #include "qt/game_icon.h"
 
@@ -13,8 +12,7 @@ GameWindow::GameWindow(Game& game, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), game_(game) {
     setFixedSize(kClientWidth, kClientHeight);
     setSizeGripEnabled(false);
-    // Set once the event loop runs: the icon is not part of the first frame.
-    QTimer::singleShot(0, this, [this] { setWindowIcon(qticon::gameIcon()); });
+    qticon::setOnceFirstFrameIsShown(*this);
     // The game opened the hub before there was a window to tell.
     if (Screen* visible = game_.screens().visible()) shown(*visible);
     game_.screens().addObserver(*this);
