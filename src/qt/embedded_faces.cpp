@@ -1,10 +1,13 @@
 #include "qt/embedded_faces.h"
 
 #include <fontconfig/fontconfig.h>
+#include <lzma.h>
 
 #include <QFontDatabase>
 #include <QResource>
 #include <QString>
+#include <cstddef>
+#include <cstdint>
 
 #include "qt/face_places.h"
 
@@ -22,8 +25,22 @@ void* EmbeddedFaces::prepare(void* faces) {
     // cost; Qt's database finds it done. Should it fail, Qt's first use tries again.
     FcInit();
     // No QObject here: the first thread to make one would be taken for Qt's main thread.
-    static_cast<EmbeddedFaces*>(faces)->faces_ = QResource(QStringLiteral(":/fonts/faces")).uncompressedData();
+    static_cast<EmbeddedFaces*>(faces)->faces_ = decompressed(QResource(QStringLiteral(":/fonts/faces.xz")));
     return nullptr;
+}
+
+// The faces, decoded in one call straight into their buffer; empty if they cannot be,
+// and then no face is registered (the window falls back to the system's faces).
+QByteArray EmbeddedFaces::decompressed(const QResource& packed) {
+    QByteArray faces(static_cast<qsizetype>(kFacesBytes), Qt::Uninitialized);
+    std::uint64_t memoryLimit = UINT64_MAX;
+    std::size_t in = 0;
+    std::size_t out = 0;
+    const lzma_ret done =
+        lzma_stream_buffer_decode(&memoryLimit, 0, nullptr, packed.data(), &in, static_cast<std::size_t>(packed.size()),
+                                  reinterpret_cast<std::uint8_t*>(faces.data()), &out, kFacesBytes);
+    if (done != LZMA_OK || out != kFacesBytes) return {};
+    return faces;
 }
 
 void EmbeddedFaces::finishPreparing() {

@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+class QResource;
+
 namespace varnok::qtfonts {
 
 // The faces embedded in the program, read out of its resources and decompressed once,
@@ -24,6 +26,7 @@ public:
 
 private:
     static void* prepare(void* faces);
+    static QByteArray decompressed(const QResource& packed);
     void finishPreparing();
 
     QByteArray faces_;  // all of them, one after another

@@ -41,8 +41,7 @@ StoreOutcome IniFileStore::remove(std::string_view section, std::string_view key
     return change([&](StoreText& text) { return text.remove(section, key); });
 }
 
-template <typename Edit>
-StoreOutcome IniFileStore::change(const Edit& edit) {
+StoreOutcome IniFileStore::change(const std::function<StoreOutcome(StoreText&)>& edit) {
     // What is not a regular file is left as it is; looked at before any folder or lock
     // is made beside it.
     if (!storefile::isReplaceable(file_)) return StoreOutcome::Unreadable;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "form/settings_store.h"
 #include "store/store_text.h"
@@ -24,9 +25,8 @@ public:
 
 private:
     // Applies `edit` to the file's text as it is now and writes the result when the edit
-    // lands.
-    template <typename Edit>
-    StoreOutcome change(const Edit& edit);
+    // lands. One body for both changes: the program is at its size budget.
+    StoreOutcome change(const std::function<StoreOutcome(StoreText&)>& edit);
     bool keepDamagedCopy(const QString& target, const std::string& original);
 
     QString file_;
