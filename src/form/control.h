@@ -88,10 +88,6 @@ struct Control {
         alignment = how;
         return *this;
     }
-    Control& inColour(Rgb colour) {
-        foreground = colour;
-        return *this;
-    }
     // An opaque background: a label's or a text box's colour, a shape's fill.
     Control& onBackground(Rgb colour) {
         background = colour;
@@ -105,10 +101,6 @@ struct Control {
     Control& readOnlyLines() {
         multiLine = true;
         readOnly = true;
-        return *this;
-    }
-    Control& withoutBorder() {
-        border = false;
         return *this;
     }
     Control& spoken(std::string_view pattern) {
