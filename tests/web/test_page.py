@@ -92,12 +92,30 @@ class Keyboard(PageTest):
     def test_the_screen_opens_with_its_first_control_focused(self):
         self.assertEqual(self.focused(), 'Text1')
 
-    def test_tab_follows_the_designed_order_with_one_stop_per_option_group(self):
-        seen = [self.focused()]
-        for _ in range(4):
-            ActionChains(self.driver).send_keys(Keys.TAB).perform()
-            seen.append(self.focused())
-        self.assertEqual(seen, ['Text1', 'Command1', 'Option1', 'Command2', 'export-saves'])
+    def tab(self, backwards=False):
+        chain = ActionChains(self.driver)
+        if backwards:
+            chain.key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT)
+        else:
+            chain.send_keys(Keys.TAB)
+        chain.perform()
+        return self.focused()
+
+    def test_tab_follows_the_designed_order_with_one_stop_per_option_group_and_wraps(self):
+        seen = [self.focused()] + [self.tab() for _ in range(5)]
+        self.assertEqual(seen, ['Text1', 'Command1', 'Option1', 'Command2', 'Text1', 'Command1'])
+        backwards = [self.tab(backwards=True) for _ in range(3)]
+        self.assertEqual(backwards, ['Text1', 'Command2', 'Option1'])
+
+    def test_the_file_buttons_are_reached_by_coming_into_the_page_backwards(self):
+        # Focus out of the page, as from the browser's own controls.
+        self.driver.execute_script('document.activeElement.blur()')
+        self.assertEqual(self.tab(backwards=True), '')
+        seen = [self.tab(backwards=True) for _ in range(4)]
+        self.assertEqual(seen, ['import-saves', 'export-saves', 'Command2', 'Option1'])
+        # Forwards from the page's own buttons, on past the page's end to the window's start.
+        self.driver.execute_script("document.getElementById('export-saves').focus()")
+        self.assertEqual([self.tab() for _ in range(2)], ['import-saves', 'Text1'])
 
     def test_arrows_move_within_the_group_and_select(self):
         self.target('Option1').send_keys(Keys.ARROW_DOWN)
