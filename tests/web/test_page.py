@@ -39,6 +39,22 @@ class Drawing(PageTest):
         self.assertEqual(caption.value_of_css_property('-webkit-line-clamp'), '1')
         self.assertEqual(self.element('Label1').get_attribute('title'), '')
 
+    def test_a_caption_is_fitted_again_when_its_text_or_box_changes(self):
+        long_text = self.control('Label4')['text']
+        # Each step from the one before; the long text's fit is known by then, so a fit
+        # kept under too loose a name would show here.
+        steps = [({'text': 'Коротко'}, False), ({'text': long_text}, True),
+                 ({'width': 7200}, False), ({'width': 1800}, True)]
+        form = self.form()
+        label = next(c for c in form['controls'] if c['name'] == 'Label4')
+        for change, cut in steps:
+            with self.subTest(change=change):
+                label.update(change)
+                self.driver.execute_script('window.varnokPage.view.show(arguments[0])', form)
+                box = self.element('Label4')
+                self.assertEqual('elided' in box.get_attribute('class'), cut)
+                self.assertEqual(box.get_attribute('title'), long_text if cut else '')
+
     def test_no_text_is_drawn_before_the_faces_are_loaded(self):
         loaded = self.driver.execute_script(
             "return [...document.fonts].filter(f => f.status === 'loaded')"

@@ -2,7 +2,7 @@
 // lines go, ended with "…", and its whole text goes to the tooltip. A caption is
 // measured once per text, face and box size: a fight tells the same few texts again and
 // again, and measuring makes the page lay out. What is new in one update is measured
-// together, so the page lays out three times, not three times per caption.
+// together, so the page lays out twice, not twice per caption.
 
 const fits = new Map();
 // The zoom that fits a small screen rounds lines otherwise: measured again after it.
@@ -21,15 +21,19 @@ export function fitTexts(items) {
   if (unknown.length > 0) measure(unknown);
 }
 
+// Two layouts: one with every line box clamped to a line, which gives a line's height
+// (as the face spaces it, as the window's labels do) and, below the clamp, the whole
+// text's; one with the clamps set, which shows what is still too wide.
 function measure(items) {
+  const lineBoxes = items.filter(({ row }) => row.kind !== 'frame');
+  for (const { caption } of lineBoxes) caption.style.webkitLineClamp = '1';
   const shown = items.filter(({ box }) => box.offsetParent !== null || box.getClientRects().length > 0);
   const lines = shown.filter(({ row }) => row.kind !== 'frame');
-  // Lines as the face spaces them, as the window's labels do: one line's height measured.
-  for (const { caption } of lines) caption.style.webkitLineClamp = '1';
   const lineHeights = lines.map(({ caption }) => caption.offsetHeight);
-  for (const { caption } of lines) caption.style.webkitLineClamp = '';
-  const needed = lines.map(({ caption }, i) => Math.round(caption.offsetHeight / lineHeights[i]));
+  const needed = lines.map(({ caption }, i) => Math.round(caption.scrollHeight / lineHeights[i]));
   const room = lines.map(({ box }, i) => Math.max(1, Math.floor((box.clientHeight + 0.5) / lineHeights[i])));
+  // A hidden box is measured when it shows.
+  for (const { caption } of lineBoxes) caption.style.webkitLineClamp = '';
   lines.forEach(({ caption }, i) => (caption.style.webkitLineClamp = String(room[i])));
   shown.forEach((item) => {
     const i = lines.indexOf(item);
