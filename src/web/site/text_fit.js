@@ -2,7 +2,7 @@
 // lines go, ended with "…", and its whole text goes to the tooltip. A caption is
 // measured once per text, face and box size: a fight tells the same few texts again and
 // again, and measuring makes the page lay out. What is new in one update is measured
-// together, so the page lays out twice, not twice per caption.
+// together, so the page lays out once for them all, not once per caption.
 
 const fits = new Map();
 // The zoom that fits a small screen rounds lines otherwise: measured again after it.
@@ -21,26 +21,26 @@ export function fitTexts(items) {
   if (unknown.length > 0) measure(unknown);
 }
 
-// Two layouts: one with every line box clamped to a line, which gives a line's height
-// (as the face spaces it, as the window's labels do) and, below the clamp, the whole
-// text's; one with the clamps set, which shows what is still too wide.
+// One layout, with every line box clamped to a line: it gives a line's height (as the
+// face spaces it, as the window's labels do), below the clamp the whole text's height,
+// and whether a word is wider than the box.
 function measure(items) {
   const lineBoxes = items.filter(({ row }) => row.kind !== 'frame');
   for (const { caption } of lineBoxes) caption.style.webkitLineClamp = '1';
   const shown = items.filter(({ box }) => box.offsetParent !== null || box.getClientRects().length > 0);
-  const lines = shown.filter(({ row }) => row.kind !== 'frame');
-  const lineHeights = lines.map(({ caption }) => caption.offsetHeight);
-  const needed = lines.map(({ caption }, i) => Math.round(caption.scrollHeight / lineHeights[i]));
-  const room = lines.map(({ box }, i) => Math.max(1, Math.floor((box.clientHeight + 0.5) / lineHeights[i])));
+  const fitted = shown.map(({ box, caption, row }) => {
+    const wide = caption.scrollWidth > caption.clientWidth + 1;
+    if (row.kind === 'frame') return { clamp: '', cut: wide };
+    const lineHeight = caption.offsetHeight;
+    const needed = Math.round(caption.scrollHeight / lineHeight);
+    const room = Math.max(1, Math.floor((box.clientHeight + 0.5) / lineHeight));
+    return { clamp: String(room), cut: wide || needed > room };
+  });
   // A hidden box is measured when it shows.
   for (const { caption } of lineBoxes) caption.style.webkitLineClamp = '';
-  lines.forEach(({ caption }, i) => (caption.style.webkitLineClamp = String(room[i])));
-  shown.forEach((item) => {
-    const i = lines.indexOf(item);
-    const wide = item.caption.scrollWidth > item.caption.clientWidth + 1;
-    const fit = i < 0 ? { clamp: '', cut: wide } : { clamp: String(room[i]), cut: wide || needed[i] > room[i] };
-    fits.set(fitKey(item), fit);
-    markCut(item.box, item.row, fit.cut);
+  shown.forEach((item, i) => {
+    fits.set(fitKey(item), fitted[i]);
+    show(item, fitted[i]);
   });
 }
 
