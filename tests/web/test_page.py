@@ -39,6 +39,22 @@ class Drawing(PageTest):
         self.assertEqual(caption.value_of_css_property('-webkit-line-clamp'), '1')
         self.assertEqual(self.element('Label1').get_attribute('title'), '')
 
+    def test_a_caption_is_fitted_again_when_its_text_or_box_changes(self):
+        long_text = self.control('Label4')['text']
+        # Each step from the one before; the long text's fit is known by then, so a fit
+        # kept under too loose a name would show here.
+        steps = [({'text': 'Коротко'}, False), ({'text': long_text}, True),
+                 ({'width': 7200}, False), ({'width': 1800}, True)]
+        form = self.form()
+        label = next(c for c in form['controls'] if c['name'] == 'Label4')
+        for change, cut in steps:
+            with self.subTest(change=change):
+                label.update(change)
+                self.driver.execute_script('window.varnokPage.view.show(arguments[0])', form)
+                box = self.element('Label4')
+                self.assertEqual('elided' in box.get_attribute('class'), cut)
+                self.assertEqual(box.get_attribute('title'), long_text if cut else '')
+
     def test_no_text_is_drawn_before_the_faces_are_loaded(self):
         loaded = self.driver.execute_script(
             "return [...document.fonts].filter(f => f.status === 'loaded')"
@@ -92,12 +108,30 @@ class Keyboard(PageTest):
     def test_the_screen_opens_with_its_first_control_focused(self):
         self.assertEqual(self.focused(), 'Text1')
 
-    def test_tab_follows_the_designed_order_with_one_stop_per_option_group(self):
-        seen = [self.focused()]
-        for _ in range(4):
-            ActionChains(self.driver).send_keys(Keys.TAB).perform()
-            seen.append(self.focused())
-        self.assertEqual(seen, ['Text1', 'Command1', 'Option1', 'Command2', 'export-saves'])
+    def tab(self, backwards=False):
+        chain = ActionChains(self.driver)
+        if backwards:
+            chain.key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT)
+        else:
+            chain.send_keys(Keys.TAB)
+        chain.perform()
+        return self.focused()
+
+    def test_tab_follows_the_designed_order_with_one_stop_per_option_group_and_wraps(self):
+        seen = [self.focused()] + [self.tab() for _ in range(5)]
+        self.assertEqual(seen, ['Text1', 'Command1', 'Option1', 'Command2', 'Text1', 'Command1'])
+        backwards = [self.tab(backwards=True) for _ in range(3)]
+        self.assertEqual(backwards, ['Text1', 'Command2', 'Option1'])
+
+    def test_the_file_buttons_are_reached_by_coming_into_the_page_backwards(self):
+        # Focus out of the page, as from the browser's own controls.
+        self.driver.execute_script('document.activeElement.blur()')
+        self.assertEqual(self.tab(backwards=True), '')
+        seen = [self.tab(backwards=True) for _ in range(4)]
+        self.assertEqual(seen, ['import-saves', 'export-saves', 'Command2', 'Option1'])
+        # Forwards from the page's own buttons, on past the page's end to the window's start.
+        self.driver.execute_script("document.getElementById('export-saves').focus()")
+        self.assertEqual([self.tab() for _ in range(2)], ['import-saves', 'Text1'])
 
     def test_arrows_move_within_the_group_and_select(self):
         self.target('Option1').send_keys(Keys.ARROW_DOWN)

@@ -148,6 +148,7 @@ export class FormView {
     this.tabOrder = [];
     // For each frame shown as a panel, the control that had the focus as it opened.
     this.openers = new Map();
+    root.addEventListener('keydown', (event) => this.wrapTab(event));
   }
 
   // Draws the form; returns true when it is another screen than the one drawn before.
@@ -180,7 +181,8 @@ export class FormView {
   }
 
   // Tab follows the designed order: positive indexes, in that order, ahead of the
-  // page's own buttons beside the window. The options of a group share the index of its
+  // page's own buttons beside the window (reached from outside the window, by the mouse
+  // or by Shift+Tab from the page itself). The options of a group share the index of its
   // first, so the browser makes the group one stop and the arrows move within it.
   order(tabOrder) {
     const groupIndex = new Map();
@@ -252,21 +254,42 @@ export class FormView {
     fitTexts([...refit].filter((drawn) => drawn.caption));
   }
 
-  // The first control of the screen's Tab order that can take the focus.
-  focusFirst(tabOrder) {
-    for (const name of tabOrder) {
+  // Tab past the last stop comes back to the first, and Shift+Tab before the first goes
+  // to the last, as in the window: the game's controls are a ring of their own.
+  wrapTab(event) {
+    if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) return;
+    const stops = this.tabStops();
+    const at = stops.findIndex((stop) => sameStop(stop, document.activeElement));
+    if (at < 0 || at !== (event.shiftKey ? 0 : stops.length - 1)) return;
+    event.preventDefault();
+    stops[event.shiftKey ? stops.length - 1 : 0].focus();
+  }
+
+  // The controls Tab stops at now, in order; an option group is one stop.
+  tabStops() {
+    const stops = [];
+    for (const name of this.tabOrder) {
       const target = this.drawn.get(name)?.focus;
-      if (target && canFocus(target)) {
-        target.focus();
-        return target;
-      }
+      if (target && canFocus(target) && !stops.some((stop) => sameStop(stop, target))) stops.push(target);
     }
-    return null;
+    return stops;
+  }
+
+  // The first control of the screen's Tab order that can take the focus.
+  focusFirst() {
+    const [first] = this.tabStops();
+    first?.focus();
+    return first ?? null;
   }
 
   element(name) {
     return this.drawn.get(name)?.box ?? null;
   }
+}
+
+function sameStop(stop, element) {
+  if (stop === element) return true;
+  return stop.type === 'radio' && element?.type === 'radio' && stop.name === element.name;
 }
 
 function canFocus(element) {

@@ -79,7 +79,7 @@ class Page {
     if (this.ended) return;
     const form = this.form();
     if (!form) return;
-    if (this.view.show(form)) this.view.focusFirst(form.tabOrder);
+    if (this.view.show(form)) this.view.focusFirst();
     document.title = form.caption;
   }
 

@@ -1,24 +1,52 @@
 // No text is shown cut: a caption that does not fit its box is drawn as far as whole
-// lines go, ended with "…", and its whole text goes to the tooltip. All the captions of
-// one update are measured together, so the page lays out three times, not three times
-// per caption.
+// lines go, ended with "…", and its whole text goes to the tooltip. A caption is
+// measured once per text, face and box size: a fight tells the same few texts again and
+// again, and measuring makes the page lay out. What is new in one update is measured
+// together, so the page lays out once for them all, not once per caption.
+
+const fits = new Map();
+// The zoom that fits a small screen rounds lines otherwise: measured again after it.
+window.addEventListener('resize', () => fits.clear());
+
+const fitKey = ({ row }) =>
+  [row.kind, row.width, row.height, row.face, row.points, row.bold, row.text].join('\u0001');
 
 export function fitTexts(items) {
+  const unknown = [];
+  for (const item of items) {
+    const fit = fits.get(fitKey(item));
+    if (fit) show(item, fit);
+    else unknown.push(item);
+  }
+  if (unknown.length > 0) measure(unknown);
+}
+
+// One layout, with every line box clamped to a line: it gives a line's height (as the
+// face spaces it, as the window's labels do), below the clamp the whole text's height,
+// and whether a word is wider than the box.
+function measure(items) {
+  const lineBoxes = items.filter(({ row }) => row.kind !== 'frame');
+  for (const { caption } of lineBoxes) caption.style.webkitLineClamp = '1';
   const shown = items.filter(({ box }) => box.offsetParent !== null || box.getClientRects().length > 0);
-  const lines = shown.filter(({ row }) => row.kind !== 'frame');
-  // Lines as the face spaces them, as the window's labels do: one line's height measured.
-  for (const { caption } of lines) caption.style.webkitLineClamp = '1';
-  const lineHeights = lines.map(({ caption }) => caption.offsetHeight);
-  for (const { caption } of lines) caption.style.webkitLineClamp = '';
-  const needed = lines.map(({ caption }, i) => Math.round(caption.offsetHeight / lineHeights[i]));
-  const room = lines.map(({ box }, i) => Math.max(1, Math.floor((box.clientHeight + 0.5) / lineHeights[i])));
-  lines.forEach(({ caption }, i) => (caption.style.webkitLineClamp = String(room[i])));
-  const cut = shown.map(({ caption, row }) => {
-    const i = lines.findIndex((item) => item.caption === caption);
+  const fitted = shown.map(({ box, caption, row }) => {
     const wide = caption.scrollWidth > caption.clientWidth + 1;
-    return row.kind === 'frame' ? wide : wide || needed[i] > room[i];
+    if (row.kind === 'frame') return { clamp: '', cut: wide };
+    const lineHeight = caption.offsetHeight;
+    const needed = Math.round(caption.scrollHeight / lineHeight);
+    const room = Math.max(1, Math.floor((box.clientHeight + 0.5) / lineHeight));
+    return { clamp: String(room), cut: wide || needed > room };
   });
-  shown.forEach(({ box, row }, i) => markCut(box, row, cut[i]));
+  // A hidden box is measured when it shows.
+  for (const { caption } of lineBoxes) caption.style.webkitLineClamp = '';
+  shown.forEach((item, i) => {
+    fits.set(fitKey(item), fitted[i]);
+    show(item, fitted[i]);
+  });
+}
+
+function show({ box, caption, row }, fit) {
+  caption.style.webkitLineClamp = fit.clamp;
+  markCut(box, row, fit.cut);
 }
 
 function markCut(box, control, cut) {
