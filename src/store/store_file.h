@@ -4,21 +4,14 @@
 #include <string>
 
 #include "form/settings_store.h"
+#include "store/plain_file.h"
 
 // The store file on disk: read only when it is a regular file (through a symbolic link
 // too), and replaced whole or not at all.
 namespace varnok::storefile {
 
-enum class State {
-    Absent,      // nothing there (yet)
-    Read,        // a regular file, read whole
-    Unreadable,  // something that is not a regular file, too large, or failing to read
-};
-
-struct Contents {
-    State state = State::Absent;
-    std::string bytes;
-};
+using State = plainfile::State;
+using Contents = plainfile::Contents;
 
 // Never opens a pipe, a device or a folder for reading, so it never blocks on one. A
 // file over kMaxStoreBytes is unreadable.

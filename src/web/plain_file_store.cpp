@@ -8,61 +8,19 @@
 #include <climits>
 #include <cstdlib>
 
+#include "store/plain_file.h"
+
 namespace varnok {
 namespace {
 
-enum class State { Absent, Read, Unreadable };
+using plainfile::Contents;
+using plainfile::Descriptor;
+using plainfile::State;
+using plainfile::writeAll;
 
-struct Contents {
-    State state = State::Absent;
-    std::string bytes;
-};
+Contents readFile(const std::string& path) { return plainfile::read(path.c_str()); }
 
-bool isAbsence(int error) { return error == ENOENT || error == ENOTDIR; }
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-Contents readFile(const std::string& path) {
-    struct stat info {};
-    // Looked at before it is opened: opening a pipe or a device can block or act.
-    if (::stat(path.c_str(), &info) != 0) return {isAbsence(errno) ? State::Absent : State::Unreadable, {}};
-    if (!S_ISREG(info.st_mode) || static_cast<std::size_t>(info.st_size) > kMaxStoreBytes) {
-        return {State::Unreadable, {}};
-    }
-    const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK));
-    if (fd.get() < 0) return {isAbsence(errno) ? State::Absent : State::Unreadable, {}};
-    Contents contents{State::Read, {}};
-    char buffer[16384];
-    for (;;) {
-        const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
-        if (got == 0) break;
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            return {State::Unreadable, {}};
-        }
-        contents.bytes.append(buffer, static_cast<std::size_t>(got));
-        if (contents.bytes.size() > kMaxStoreBytes) return {State::Unreadable, {}};
-    }
-    return contents;
-}
-
-bool isReplaceable(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) return isAbsence(errno);
-    return S_ISREG(info.st_mode);
-}
+bool isReplaceable(const std::string& path) { return plainfile::isReplaceable(path.c_str()); }
 
 std::string folderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
@@ -78,17 +36,6 @@ bool makeFolders(const std::string& folder) {
     const std::string parent = folderOf(folder);
     if (parent != folder && !makeFolders(parent)) return false;
     return ::mkdir(folder.c_str(), 0777) == 0 || errno == EEXIST;
-}
-
-bool writeAll(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return false;
-        done += static_cast<std::size_t>(put);
-    }
-    return true;
 }
 
 // Written beside the file and renamed over it: at any instant the old file or the new
