@@ -38,7 +38,7 @@ endif()
 # Compressed with xz (LZMA2), which takes the faces 13 KB smaller than the resource
 # compiler's best; the dictionary no larger than the faces, so that the decoder asks for
 # no more memory than they need. liblzma is loaded by the program's libraries anyway.
-find_program(VARNOK_XZ xz REQUIRED)
+varnok_require_tool(VARNOK_XZ xz xz-utils play)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(VARNOK_LZMA REQUIRED IMPORTED_TARGET liblzma)
 execute_process(COMMAND "${VARNOK_XZ}" --format=xz --check=crc32 --lzma2=preset=9e,dict=512KiB --stdout

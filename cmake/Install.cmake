@@ -35,7 +35,7 @@ execute_process(COMMAND date -R -u -d "${VARNOK_RELEASE_DATE}"
 configure_file(data/changelog.in "${packaging}/changelog" @ONLY)
 configure_file(data/varnok.6 "${packaging}/varnok.6" @ONLY)
 # The changelog and the manual page, compressed without a timestamp as Debian wants them.
-find_program(VARNOK_GZIP gzip REQUIRED)
+varnok_require_tool(VARNOK_GZIP gzip gzip play)
 foreach(file changelog varnok.6)
   add_custom_command(OUTPUT "${packaging}/${file}.gz"
     COMMAND "${VARNOK_GZIP}" -9 -n -c "${packaging}/${file}" > "${packaging}/${file}.gz"

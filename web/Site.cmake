@@ -3,9 +3,10 @@
 # manifest and the service worker that keeps it all for offline play. Any static web
 # server serves the folder as it is.
 
-find_program(VARNOK_RSVG_CONVERT rsvg-convert REQUIRED)
+varnok_require_tool(VARNOK_RSVG_CONVERT rsvg-convert librsvg2-bin web)
 # Debian's own, which has Pillow (python3-pil) to pack the icons.
-find_program(VARNOK_DEBIAN_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+varnok_require_tool(VARNOK_DEBIAN_PYTHON python3 python3 web PATHS /usr/bin NO_DEFAULT_PATH)
+varnok_require_python_module("${VARNOK_DEBIAN_PYTHON}" PIL python3-pil web)
 set(VARNOK_PAGE_DIR "${PROJECT_SOURCE_DIR}/src/web/site")
 
 set(site_files)

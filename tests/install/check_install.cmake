@@ -34,12 +34,13 @@ foreach(file IN LISTS installed)
   endif()
 endforeach()
 
-# Each validator's every word is a problem: warnings included.
-function(validate name)
+# Each validator's every word is a problem: warnings included. A validator missing is
+# one too, named by its package: the install is never passed unchecked.
+function(validate name package)
   find_program(tool_${name} ${name})
   set(tool "${tool_${name}}")
   if(NOT tool)
-    message(STATUS "${name} is not installed: not run")
+    set(problems ${problems} "${name} was not found: install the Debian package ${package}" PARENT_SCOPE)
     return()
   endif()
   execute_process(COMMAND "${tool}" ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -49,10 +50,10 @@ function(validate name)
     set(problems ${problems} "${name} reports:\n${said}" PARENT_SCOPE)
   endif()
 endfunction()
-validate(desktop-file-validate "${PREFIX}/share/applications/${APP_ID}.desktop")
+validate(desktop-file-validate desktop-file-utils "${PREFIX}/share/applications/${APP_ID}.desktop")
 # --strict fails on every issue above a pedantic hint; the tree check also ties the
 # metainfo to its desktop entry.
-validate(appstreamcli validate-tree --strict --no-net "${PREFIX}")
+validate(appstreamcli appstream validate-tree --strict --no-net "${PREFIX}")
 
 if(problems)
   list(JOIN problems "\n" text)
