@@ -2,8 +2,9 @@
 // wait on the page's message box, the saves kept as INI text in the page's storage.
 // usage: node module_test.mjs SITE_DIR
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { copyFileSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { createRequire } from 'node:module';
+import os from 'node:os';
 import path from 'node:path';
 import test from 'node:test';
 
@@ -11,7 +12,13 @@ const site = path.resolve(process.argv[2] ?? '.');
 // The module's node branch reaches for CommonJS names.
 globalThis.require = createRequire(import.meta.url);
 globalThis.__dirname = site;
-const { default: createVarnok } = await import(path.join(site, 'varnok.js'));
+// The site's varnok.js is an ES module in a folder that does not say so: node 18 reads
+// it as one only by an .mjs name.
+const copyDir = mkdtempSync(path.join(os.tmpdir(), 'varnok-module-'));
+process.on('exit', () => rmSync(copyDir, { recursive: true, force: true }));
+const copy = path.join(copyDir, 'varnok.mjs');
+copyFileSync(path.join(site, 'varnok.js'), copy);
+const { default: createVarnok } = await import(copy);
 const wasmBinary = readFileSync(path.join(site, 'varnok.wasm'));
 
 // A failed save names its cause, the same words as on the desktop.

@@ -100,7 +100,7 @@ class PageTest(unittest.TestCase):
     def setUpClass(cls):
         cls.folder = game_site() if cls.on_game else standin_site()
         if cls.folder is None:
-            raise unittest.SkipTest('no web build: set VARNOK_SITE to build/web/site')
+            raise RuntimeError('no web build: build the web preset, or set VARNOK_SITE to its site folder')
         cls.server = Server(cls.folder)
         cls.downloads = pathlib.Path(tempfile.mkdtemp(prefix='varnok-downloads-'))
         cls.driver, cls.profile = start_chromium(cls.downloads)
