@@ -41,16 +41,6 @@ Qt::Alignment horizontal(Alignment alignment) {
 
 QColor colour(const Rgb& rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
-// Whether the widget drawn from `before` needs nothing to show `now`: every property
-// the view draws is the same.
-bool drawsAlike(const Control& now, const Control& before) {
-    return now.text == before.text && now.geometry == before.geometry && now.visible == before.visible &&
-           now.enabled == before.enabled && now.checked == before.checked && now.font == before.font &&
-           now.foreground == before.foreground && now.background == before.background &&
-           now.alignment == before.alignment && now.maxLength == before.maxLength && now.readOnly == before.readOnly &&
-           now.border == before.border && now.container == before.container;
-}
-
 // The palette role a control's background colour paints.
 QPalette::ColorRole fillRole(ControlKind kind) {
     switch (kind) {
@@ -252,7 +242,7 @@ void FormView::sync(const Form& form) {
     const std::vector<Control>& controls = form.controls();
     changed_.clear();
     for (std::size_t i = 0; i < controls.size() && i < drawn_.size(); ++i) {
-        if (!drawn_[i].current || !drawsAlike(controls[i], drawn_[i].synced)) changed_.push_back(i);
+        if (!drawn_[i].current || controls[i].look() != drawn_[i].synced) changed_.push_back(i);
     }
     if (changed_.empty()) return;
 
@@ -271,7 +261,7 @@ void FormView::sync(const Form& form) {
         }
         if (c.kind == ControlKind::Option) optionsChanged = true;
         syncOne(form, c, d);
-        d.synced = c;
+        d.synced = c.look();
         d.current = true;
     }
     if (optionsChanged) syncOptionFocus(form);
