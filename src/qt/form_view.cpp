@@ -1,7 +1,6 @@
 #include "qt/form_view.h"
 
 #include <QFontMetrics>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -352,9 +351,8 @@ void FormView::syncText(const Form& form, const Control& c, Drawn& drawn) {
         }
         return;
     case ControlKind::Frame:
-        if (auto* group = static_cast<QGroupBox*>(w); group->title() != literal(c.text)) {
-            group->setTitle(literal(c.text));
-        }
+        // Cut short like a label's: a fighter's name as wide as it may be captions a panel.
+        drawn.cut = !static_cast<FrameBox*>(w)->setCaption(qt(c.text));
         return;
     case ControlKind::TextBox:
         if (auto* line = qobject_cast<QLineEdit*>(w)) {
