@@ -1,7 +1,7 @@
-// The fight in its real window: a few pinned places, the keyboard through both
-// option groups and "OK", the end of the fight, and narration boxes that lose nothing.
+// The fight in its real window: the keyboard through both option groups and "OK", the
+// end of the fight, and narration boxes that lose nothing. (Where each control stands
+// and how it looks is its form's, checked in form_match_test.cpp.)
 
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -31,26 +31,6 @@ protected:
     QWidget* focused() { return run().window().focusWidget(); }
     std::string focusedName() { return focused() ? focused()->objectName().toStdString() : std::string(); }
 };
-
-TEST_F(FightWindow, PinnedPlacesFacesAndAlignment) {
-    const auto* title = run().widget<QLabel>("enname");
-    ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->geometry(), QRect(312, 8, 129, 25));
-    EXPECT_EQ(title->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-    EXPECT_EQ(title->font().family().toStdString(), "Comic Relief");
-    EXPECT_EQ(title->font().pixelSize(), 15);
-    EXPECT_TRUE(title->font().bold());
-    const auto* ok = run().widget<QPushButton>("Command1");
-    ASSERT_NE(ok, nullptr);
-    EXPECT_EQ(ok->geometry(), QRect(187, 168, 73, 25));
-    EXPECT_EQ(ok->font().family().toStdString(), "Comic Relief");
-    const auto* story = run().widget<QPlainTextEdit>("plstory");
-    ASSERT_NE(story, nullptr);
-    EXPECT_EQ(story->geometry(), QRect(104, 240, 265, 57));
-    for (const char* hidden : {"Label1", "Label2", "vznos", "towin", "Command2"}) {
-        EXPECT_FALSE(run().any(hidden)->isVisible()) << hidden;
-    }
-}
 
 TEST_F(FightWindow, TheKeyboardPicksInEachGroupAndPlaysWithOk) {
     // One Tab stop per group: the selected option.
