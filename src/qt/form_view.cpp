@@ -1,7 +1,6 @@
 #include "qt/form_view.h"
 
 #include <QFontMetrics>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,16 +39,6 @@ Qt::Alignment horizontal(Alignment alignment) {
 }
 
 QColor colour(const Rgb& rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
-
-// Whether the widget drawn from `before` needs nothing to show `now`: every property
-// the view draws is the same.
-bool drawsAlike(const Control& now, const Control& before) {
-    return now.text == before.text && now.geometry == before.geometry && now.visible == before.visible &&
-           now.enabled == before.enabled && now.checked == before.checked && now.font == before.font &&
-           now.foreground == before.foreground && now.background == before.background &&
-           now.alignment == before.alignment && now.maxLength == before.maxLength && now.readOnly == before.readOnly &&
-           now.border == before.border && now.container == before.container;
-}
 
 // The palette role a control's background colour paints.
 QPalette::ColorRole fillRole(ControlKind kind) {
@@ -252,7 +241,7 @@ void FormView::sync(const Form& form) {
     const std::vector<Control>& controls = form.controls();
     changed_.clear();
     for (std::size_t i = 0; i < controls.size() && i < drawn_.size(); ++i) {
-        if (!drawn_[i].current || !drawsAlike(controls[i], drawn_[i].synced)) changed_.push_back(i);
+        if (!drawn_[i].current || controls[i].look() != drawn_[i].synced) changed_.push_back(i);
     }
     if (changed_.empty()) return;
 
@@ -271,7 +260,7 @@ void FormView::sync(const Form& form) {
         }
         if (c.kind == ControlKind::Option) optionsChanged = true;
         syncOne(form, c, d);
-        d.synced = c;
+        d.synced = c.look();
         d.current = true;
     }
     if (optionsChanged) syncOptionFocus(form);
@@ -362,9 +351,8 @@ void FormView::syncText(const Form& form, const Control& c, Drawn& drawn) {
         }
         return;
     case ControlKind::Frame:
-        if (auto* group = static_cast<QGroupBox*>(w); group->title() != literal(c.text)) {
-            group->setTitle(literal(c.text));
-        }
+        // Cut short like a label's: a fighter's name as wide as it may be captions a panel.
+        drawn.cut = !static_cast<FrameBox*>(w)->setCaption(qt(c.text));
         return;
     case ControlKind::TextBox:
         if (auto* line = qobject_cast<QLineEdit*>(w)) {

@@ -119,6 +119,19 @@ test('the hub as the page draws it', async () => {
   assert.equal(game.control('plname').text, awkward);
 });
 
+// The browser tests try the page on a stand-in module: its rows must carry exactly the
+// fields the game's rows carry, or the page is tried on a form it is never given.
+test('the stand-in module writes the fields the game writes', async () => {
+  const game = await start(new Page());
+  const fields = (control) => Object.keys(control).sort();
+  const { default: createStandin } = await import(new URL('../web/standin/varnok.js', import.meta.url));
+  const standin = await createStandin({ varnokHost: { screen: () => {} } });
+  standin.ccall('varnok_start', null, [], []);
+  const rows = JSON.parse(standin.ccall('varnok_form', 'string', [], [])).controls;
+  const want = fields(game.form().controls[0]);
+  for (const row of [...game.form().controls, ...rows]) assert.deepEqual(fields(row), want, row.name);
+});
+
 test('the page is told of every screen shown, hidden and closed, in order', async () => {
   const page = new Page();
   const game = await start(page);
