@@ -9,8 +9,33 @@
 #include <cerrno>
 #include <string_view>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
+
 namespace varnok::storefile {
 namespace {
+
+#ifdef __EMSCRIPTEN__
+// Under node the C library's process is always number 42 and kill() reaches no other:
+// the names and the sweep go by node's own process.
+// NOLINTBEGIN
+EM_JS(int, nodeProcess, (), { return process.pid; });
+EM_JS(int, nodeProcessIsGone, (int pid), {
+    try {
+        process.kill(pid, 0);
+        return 0;
+    } catch (error) {
+        return error.code == 'ESRCH' ? 1 : 0;
+    }
+});
+// NOLINTEND
+pid_t thisProcess() { return nodeProcess(); }
+bool isGone(pid_t pid) { return pid == thisProcess() || nodeProcessIsGone(pid) != 0; }
+#else
+pid_t thisProcess() { return ::getpid(); }
+bool isGone(pid_t pid) { return pid == thisProcess() || (::kill(pid, 0) != 0 && errno == ESRCH); }
+#endif
 
 // The process that left ".NAME.PID.tmp", or 0 when `entry` is not such a name.
 pid_t leftBy(std::string_view entry, std::string_view prefix) {
@@ -26,12 +51,12 @@ pid_t leftBy(std::string_view entry, std::string_view prefix) {
     return pid;
 }
 
-bool isGone(pid_t pid) { return pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH); }
-
 }  // namespace
 
 NewFile::NewFile(int folder, std::string name, unsigned mode)
-    : folder_(folder), name_(std::move(name)), temporaryName_("." + name_ + "." + std::to_string(::getpid()) + ".tmp") {
+    : folder_(folder),
+      name_(std::move(name)),
+      temporaryName_("." + name_ + "." + std::to_string(thisProcess()) + ".tmp") {
     removeLeftovers();
     // An unnamed file can be put in place only through /proc.
     if (::access("/proc/self/fd", X_OK) == 0) {
