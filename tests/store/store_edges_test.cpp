@@ -12,8 +12,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "store/ini_file_store.h"
-#include "store_files.h"
+#include "store_media.h"
 
 namespace varnok::testing {
 namespace {
@@ -38,8 +37,8 @@ std::string asPlayer(const QString& folder, const std::function<int()>& work) {
     });
 }
 
-std::string outcomeOf(const QString& store, const char* name) {
-    switch (IniFileStore(store).write("save1", {{"name", name}})) {
+std::string told(StoreOutcome outcome) {
+    switch (outcome) {
     case StoreOutcome::Done: return "done";
     case StoreOutcome::LockHeld: return "lock held";
     case StoreOutcome::LockUnusable: return "lock unusable";
@@ -51,9 +50,9 @@ std::string outcomeOf(const QString& store, const char* name) {
     return "?";
 }
 
-using StoreEdges = StoreFolder;
+using EdgesOnEveryFile = OnMedium;
 
-TEST_F(StoreEdges, AFolderLinkRepointedDuringSavesNeverWritesOneFoldersFileFromTheOthers) {
+TEST_P(EdgesOnEveryFile, AFolderLinkRepointedDuringSavesNeverWritesOneFoldersFileFromTheOthers) {
     // A profile folder reached through a link that a sync tool repoints between two.
     for (const char* folder : {"A", "B"}) {
         ASSERT_TRUE(QDir(dir.path()).mkdir(QString::fromUtf8(folder)));
@@ -76,19 +75,19 @@ TEST_F(StoreEdges, AFolderLinkRepointedDuringSavesNeverWritesOneFoldersFileFromT
     const QString store = path("L") + QStringLiteral("/Varnok.conf");
     int done = 0;
     for (int n = 0; n < 300; ++n) {
-        done += IniFileStore(store).write("save1", {{"name", "Saved " + std::to_string(n)}}) == StoreOutcome::Done;
+        done += open(store)->write("save1", {{"name", "Saved " + std::to_string(n)}}) == StoreOutcome::Done;
     }
     stop = true;
     flipper.join();
 
     EXPECT_GT(done, 0);
     for (const char* folder : {"A", "B"}) {
-        const IniFileStore kept(path(folder) + QStringLiteral("/Varnok.conf"));
-        EXPECT_EQ(kept.read("save2", "name"), std::string("Only in ") + folder);
+        EXPECT_EQ(open(path(folder) + QStringLiteral("/Varnok.conf"))->read("save2", "name"),
+                  std::string("Only in ") + folder);
     }
 }
 
-TEST_F(StoreEdges, ALockFileThePlayerCannotWriteStillLetsThemSave) {
+TEST_P(EdgesOnEveryFile, ALockFileThePlayerCannotWriteStillLetsThemSave) {
     // Left by the game run as root and killed in a save: root's, readable by all.
     putFile(path(), kTwoSlots);
     putFile(path("Varnok.conf.lock"), "");
@@ -96,29 +95,37 @@ TEST_F(StoreEdges, ALockFileThePlayerCannotWriteStillLetsThemSave) {
     if (::geteuid() == 0) {
         ASSERT_EQ(::chown(QFile::encodeName(path()).constData(), kPlayer, kPlayersGroup), 0);
     }
-    EXPECT_EQ(asPlayer(dir.path(), [&] { return outcomeOf(path(), "New") == "done" ? 0 : 1; }), "exit 0");
-    EXPECT_EQ(IniFileStore(path()).read("save1", "name"), "New");
-    EXPECT_EQ(IniFileStore(path()).read("save2", "name"), "Other");
+    EXPECT_EQ(asPlayer(dir.path(),
+                       [&] {
+                           return told(open()->write("save1", {{"name", "New"}})) == "done" ? 0 : 1;
+                       }),
+              "exit 0");
+    EXPECT_EQ(open()->read("save1", "name"), "New");
+    EXPECT_EQ(open()->read("save2", "name"), "Other");
 }
 
-TEST_F(StoreEdges, ALockFileThePlayerCannotOpenIsNamedAndTheFileKept) {
+TEST_P(EdgesOnEveryFile, ALockFileThePlayerCannotOpenIsNamedAndTheFileKept) {
     putFile(path(), kTwoSlots);
     putFile(path("Varnok.conf.lock"), "");
     ASSERT_EQ(::chmod(QFile::encodeName(path("Varnok.conf.lock")).constData(), 0), 0);
     if (::geteuid() == 0) {
         ASSERT_EQ(::chown(QFile::encodeName(path()).constData(), kPlayer, kPlayersGroup), 0);
     }
-    EXPECT_EQ(asPlayer(dir.path(), [&] { return outcomeOf(path(), "New") == "lock unusable" ? 0 : 1; }), "exit 0");
+    EXPECT_EQ(asPlayer(dir.path(),
+                       [&] {
+                           return told(open()->write("save1", {{"name", "New"}})) == "lock unusable" ? 0 : 1;
+                       }),
+              "exit 0");
     EXPECT_EQ(fileBytes(path()), kTwoSlots);
 }
 
-TEST_F(StoreEdges, AStoreThePlayerMadeReadOnlyIsRefusedAndLeftAsItIs) {
+TEST_P(EdgesOnEveryFile, AStoreThePlayerMadeReadOnlyIsRefusedAndLeftAsItIs) {
     putFile(path(), kTwoSlots + "damage\n");  // so that a save would also keep a copy
     ASSERT_EQ(::chmod(QFile::encodeName(path()).constData(), 0444), 0);
     struct stat before {};
     ASSERT_EQ(::stat(QFile::encodeName(path()).constData(), &before), 0);
 
-    EXPECT_EQ(outcomeOf(path(), "New"), "not writable");
+    EXPECT_EQ(told(open()->write("save1", {{"name", "New"}})), "not writable");
     struct stat after {};
     ASSERT_EQ(::stat(QFile::encodeName(path()).constData(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino);
@@ -127,7 +134,12 @@ TEST_F(StoreEdges, AStoreThePlayerMadeReadOnlyIsRefusedAndLeftAsItIs) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Varnok.conf")});
 }
 
-TEST_F(StoreEdges, ARelativeConfigHomeIsIgnored) {
+INSTANTIATE_TEST_SUITE_P(Media, EdgesOnEveryFile, ::testing::ValuesIn(kEveryFile), mediumName);
+
+// Only the window's store finds its own place.
+using WindowStoreEdges = StoreFolder;
+
+TEST_F(WindowStoreEdges, ARelativeConfigHomeIsIgnored) {
     const QByteArray home = QFile::encodeName(path("home"));
     const QByteArray work = QFile::encodeName(path("work"));
     ASSERT_TRUE(QDir().mkpath(path("home")) && QDir().mkpath(path("work")));
