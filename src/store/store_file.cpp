@@ -10,8 +10,34 @@
 #include "store/plain_file.h"
 #include "store/size_limit_signal.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
+
 namespace varnok::storefile {
 namespace {
+
+#ifdef __EMSCRIPTEN__
+// Under node the C library's fsync flushes nothing: node's own is called on the file
+// node holds open.
+// NOLINTBEGIN
+EM_JS(int, nodeSync, (int fd), {
+    try {
+        require('fs').fsyncSync(FS.getStream(fd).nfd);
+        return 0;
+    } catch (error) {
+        return -1;
+    }
+});
+// NOLINTEND
+int syncToDisk(int fd) {
+    if (nodeSync(fd) == 0) return 0;
+    errno = EIO;
+    return -1;
+}
+#else
+int syncToDisk(int fd) { return ::fsync(fd); }
+#endif
 
 using plainfile::Descriptor;
 using plainfile::writeAll;
@@ -39,12 +65,12 @@ StoreOutcome replace(int folder, const std::string& name, const std::string& byt
     NewFile file(folder, name, hasLike ? 0600 : 0666);
     if (file.fd() < 0) return failure(errno);
     if (hasLike) takeAfter(file.fd(), likeInfo);
-    if (!writeAll(file.fd(), bytes) || ::fsync(file.fd()) != 0) return failure(errno);
+    if (!writeAll(file.fd(), bytes) || syncToDisk(file.fd()) != 0) return failure(errno);
     if (!file.putInPlace()) return failure(errno);
     // The rename is lasting only once the folder's entry is on disk too. Best effort: the
     // file itself is already whole under its name.
     const Descriptor listing(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (listing.get() >= 0) (void)::fsync(listing.get());
+    if (listing.get() >= 0) (void)syncToDisk(listing.get());
     return StoreOutcome::Done;
 }
 
