@@ -9,33 +9,10 @@
 #include <cerrno>
 #include <string_view>
 
-#ifdef __EMSCRIPTEN__
-#include <emscripten/emscripten.h>
-#endif
+#include "store/this_process.h"
 
 namespace varnok::storefile {
 namespace {
-
-#ifdef __EMSCRIPTEN__
-// Under node the C library's process is always number 42 and kill() reaches no other:
-// the names and the sweep go by node's own process.
-// NOLINTBEGIN
-EM_JS(int, nodeProcess, (), { return process.pid; });
-EM_JS(int, nodeProcessIsGone, (int pid), {
-    try {
-        process.kill(pid, 0);
-        return 0;
-    } catch (error) {
-        return error.code == 'ESRCH' ? 1 : 0;
-    }
-});
-// NOLINTEND
-pid_t thisProcess() { return nodeProcess(); }
-bool isGone(pid_t pid) { return pid == thisProcess() || nodeProcessIsGone(pid) != 0; }
-#else
-pid_t thisProcess() { return ::getpid(); }
-bool isGone(pid_t pid) { return pid == thisProcess() || (::kill(pid, 0) != 0 && errno == ESRCH); }
-#endif
 
 // The process that left ".NAME.PID.tmp", or 0 when `entry` is not such a name.
 pid_t leftBy(std::string_view entry, std::string_view prefix) {

@@ -8,10 +8,13 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <ctime>
 #include <thread>
 
+#include "store/plain_file.h"
 #include "store/size_limit_signal.h"
 #include "store/store_path.h"
+#include "store/this_process.h"
 
 namespace varnok {
 namespace {
@@ -53,6 +56,64 @@ StoreLock::Result StoreLock::acquire() {
     }
 }
 
+#ifdef __EMSCRIPTEN__
+// Node has no flock (the C library's pretends to succeed), so under node the lock is
+// the making of the lock file (O_EXCL), which names the process that made it, as a
+// desktop game's names its own: a live one is waited for; one that names a process that
+// is gone, or that stays without a number past a second (killed between making and
+// writing it), is taken over. A desktop game does not see this lock, which it takes by
+// its flock alone.
+StoreLock::Try StoreLock::tryOnce() {
+    struct stat before {};
+    if (::fstatat(folder_, name_.c_str(), &before, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (!S_ISREG(before.st_mode)) return Try::Unusable;
+        switch (holder(before)) {
+        case Holder::Live: return Try::Held;
+        case Holder::Changed: return Try::Again;
+        case Holder::Unknown: return Try::Unusable;
+        case Holder::Gone: break;
+        }
+        // Only the file that was judged: another game may have taken it over since.
+        struct stat now {};
+        if (::fstatat(folder_, name_.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(now, before) &&
+            now.st_mtime == before.st_mtime && now.st_size == before.st_size) {
+            (void)::unlinkat(folder_, name_.c_str(), 0);
+        }
+        return Try::Again;
+    }
+    if (errno != ENOENT) return Try::Impossible;
+    const int fd = ::openat(folder_, name_.c_str(), O_RDWR | O_CREAT | O_EXCL | kOpenFlags, 0644);
+    if (fd < 0) {
+        if (errno == EEXIST) return Try::Again;  // made by another game meanwhile
+        return errno == ENOENT || errno == EACCES ? Try::Impossible : Try::Unusable;
+    }
+    fd_ = fd;
+    writeOwner();
+    return Try::Taken;
+}
+
+StoreLock::Holder StoreLock::holder(const struct stat& lock) const {
+    const plainfile::Contents held = plainfile::read(folder_, name_.c_str());
+    if (held.state != plainfile::State::Read) {
+        // Node looks at an open file by its path again, so one removed or made afresh as it
+        // was read reads as unreadable: then it is looked at again.
+        struct stat now {};
+        const bool same = ::fstatat(folder_, name_.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(now, lock);
+        return held.state == plainfile::State::Unreadable && same ? Holder::Unknown : Holder::Changed;
+    }
+    pid_t pid = 0;
+    for (const char c : held.bytes.substr(0, held.bytes.find('\n'))) {
+        if (c < '0' || c > '9' || pid > 99999999) {
+            pid = 0;
+            break;
+        }
+        pid = pid * 10 + (c - '0');
+    }
+    if (pid > 0) return storefile::isGone(pid) ? Holder::Gone : Holder::Live;
+    return ::time(nullptr) - lock.st_mtime > 1 ? Holder::Gone : Holder::Live;
+}
+
+#else
 // An flock needs only a read descriptor: a lock file the player may not write (left by
 // the game run as root) is opened for reading. Negative, with errno, when neither works.
 int StoreLock::open() const {
@@ -94,6 +155,8 @@ StoreLock::Try StoreLock::tryOnce() {
     return Try::Taken;
 }
 
+#endif
+
 // Who holds it, as QLockFile writes it, for whoever looks: the process, its program and
 // its host. A lock file opened for reading only keeps what it holds.
 void StoreLock::writeOwner() const {
@@ -103,7 +166,7 @@ void StoreLock::writeOwner() const {
     char host[HOST_NAME_MAX + 1] = {};
     (void)::gethostname(host, sizeof host - 1);
     const std::string owner =
-        std::to_string(::getpid()) + '\n' + storefile::nameOf(program) + '\n' + std::string(host) + '\n';
+        std::to_string(storefile::thisProcess()) + '\n' + storefile::nameOf(program) + '\n' + std::string(host) + '\n';
     const storefile::SizeLimitSignalIgnored quiet;
     if (::ftruncate(fd_, 0) != 0) return;
     (void)::pwrite(fd_, owner.data(), owner.size(), 0);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <string>
 
 namespace varnok {
@@ -31,7 +33,12 @@ public:
 private:
     enum class Try { Taken, Held, Again, Unusable, Impossible };
     Try tryOnce();
+#ifdef __EMSCRIPTEN__
+    enum class Holder { Live, Gone, Changed, Unknown };
+    Holder holder(const struct stat& lock) const;
+#else
     int open() const;
+#endif
     void writeOwner() const;
 
     int folder_;
