@@ -18,6 +18,9 @@ std::string saveFailed(StoreOutcome cause) {
     const char* why = "";
     switch (cause) {
     case StoreOutcome::LockHeld: why = "файл сохранений сейчас записывает другая запущенная игра"; break;
+    case StoreOutcome::LockUnusable:
+        why = "файл блокировки Varnok.conf.lock рядом с файлом сохранений недоступен";
+        break;
     case StoreOutcome::Unreadable: why = "файл сохранений не читается, и игра его не тронет"; break;
     case StoreOutcome::TooLarge: why = "файл сохранений стал бы больше, чем игра может прочитать (1 МиБ)"; break;
     case StoreOutcome::NoSpace: why = "на диске нет места или превышен предельный размер файла"; break;
