@@ -9,8 +9,8 @@ come from wait4.
 
 What could flatter one program is kept out: the server never resets between clients
 (without -noreset it does so when its last client leaves, and the next program waits
-in its connection set-up); each round runs the programs in another of their orders, so
-each comes first, last and after each other one equally often; a pause between runs
+in its connection set-up); each round runs the programs in another order, so each comes
+first, last, before and after each other one equally often; a pause between runs
 lets the server and the machine settle. The ratios are paired: taken within a round,
 then their median, so a drift of the machine between rounds touches both sides of a
 ratio alike. Every round is run twice, the programs on one processor (as `taskset -c
@@ -21,7 +21,6 @@ so that it is measured in the same rounds, beside the others.
 Prints the figures as Markdown.
 usage: startup.py BUILD_DIR [RUNS] [--also NAME=PATH ...]
 """
-import itertools
 import os
 import statistics
 import subprocess
@@ -70,7 +69,7 @@ def middle(values, digits, unit=""):
 
 
 def parse(argv):
-    build, runs, also = None, 36, []
+    build, runs, also = None, 36, []  # 36: six turns of the six orders of three programs
     args = iter(argv[1:])
     for arg in args:
         if arg == "--also":
@@ -93,7 +92,11 @@ def main(argv):
     names = [name for name, _ in paths]
     first_cpu = min(os.sched_getaffinity(0))
     modes = {ONE: {first_cpu}, ALL: os.sched_getaffinity(0)}
-    orders = list(itertools.permutations(range(len(paths))))
+    # Every rotation of the programs' order, forwards and backwards: each program comes
+    # at each place, and before and after each other one, equally often.
+    forwards = list(range(len(paths)))
+    orders = [forwards[i:] + forwards[:i] for i in range(len(forwards))]
+    orders += [list(reversed(order)) for order in orders]
     # rounds[mode] is a list of {program: measures}, one per measured round.
     rounds = {mode: [] for mode in modes}
     with desktop.session() as env:
