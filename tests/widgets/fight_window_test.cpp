@@ -1,8 +1,8 @@
 // The fight in its real window: a few pinned places, the keyboard through both
 // option groups and "OK", the end of the fight, and narration boxes that lose nothing.
 
+#include <QAccessible>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -13,6 +13,7 @@
 #include "driver/json.h"
 #include "driver/memory_store.h"
 #include "game_run.h"
+#include "qt/narration_view.h"
 #include "text_checks.h"
 
 namespace varnok::widget_tests {
@@ -44,7 +45,7 @@ TEST_F(FightWindow, PinnedPlacesFacesAndAlignment) {
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->geometry(), QRect(187, 168, 73, 25));
     EXPECT_EQ(ok->font().family().toStdString(), "Comic Relief");
-    const auto* story = run().widget<QPlainTextEdit>("plstory");
+    const auto* story = run().widget<NarrationView>("plstory");
     ASSERT_NE(story, nullptr);
     EXPECT_EQ(story->geometry(), QRect(104, 240, 265, 57));
     for (const char* hidden : {"Label1", "Label2", "vznos", "towin", "Command2"}) {
@@ -92,9 +93,11 @@ TEST_F(FightWindow, WhenAFighterFallsOkIsOffAndTheFocusMovesToMenu) {
 }
 
 TEST_F(FightWindow, NarrationBoxesAreReadOnlyAndTheLongestStoryIsWhole) {
-    auto* story = run().widget<QPlainTextEdit>("plstory");
+    auto* story = run().widget<NarrationView>("plstory");
     ASSERT_NE(story, nullptr);
-    EXPECT_TRUE(story->isReadOnly());
+    QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(story);
+    ASSERT_NE(heard, nullptr);
+    EXPECT_TRUE(heard->state().readOnly);
     story->setFocus();
     QTest::keyClicks(story, QStringLiteral("abc"));
     EXPECT_EQ(story->toPlainText().toStdString(), fight().text("plstory"));
@@ -111,16 +114,25 @@ TEST_F(FightWindow, NarrationBoxesAreReadOnlyAndTheLongestStoryIsWhole) {
     run().window().refresh();
     QCoreApplication::processEvents();  // the box lays its text out when it next paints
     EXPECT_EQ(story->toPlainText().toStdString(), longest);
-    EXPECT_EQ(story->horizontalScrollBar()->maximum(), 0) << "lines must wrap, not run off the side";
-    const bool fits = story->verticalScrollBar()->maximum() == 0;
-    EXPECT_TRUE(fits || story->verticalScrollBar()->isVisible())
-        << "neither fits nor scrolls: " << story->verticalScrollBar()->maximum();
+    // Every line within the box, and the whole text either within it or scrolled to.
+    const QRect room = story->contentsRect();
+    for (int i = 0; i < static_cast<int>(longest.size()); ++i) {
+        const QRect glyph = story->characterRect(i);
+        if (glyph.isValid()) {
+            EXPECT_LE(glyph.right(), room.right()) << "lines must wrap, not run off the side";
+        }
+    }
+    QScrollBar* bar = story->verticalScrollBar();
+    const bool fits = bar == nullptr || bar->isHidden();
+    const QRect last = story->characterRect(static_cast<int>(story->toPlainText().size()) - 1);
+    EXPECT_TRUE(fits ? room.contains(last) : bar->maximum() > 0) << "neither fits nor scrolls";
+    if (fits) return;
 
     // Scrolled to its end, it stays there while its text is unchanged.
-    story->verticalScrollBar()->setValue(story->verticalScrollBar()->maximum());
-    const int scrolled = story->verticalScrollBar()->value();
+    bar->setValue(bar->maximum());
+    const int scrolled = bar->value();
     run().window().refresh();
-    EXPECT_EQ(story->verticalScrollBar()->value(), scrolled);
+    EXPECT_EQ(bar->value(), scrolled);
 }
 
 // What the player did in the window, played again through the driver with the same

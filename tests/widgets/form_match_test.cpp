@@ -3,11 +3,11 @@
 // takes the click at its centre, whatever lies around it.
 
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <cmath>
 
+#include "qt/narration_view.h"
 #include "screen_tour.h"
 #include "text_checks.h"
 
@@ -15,7 +15,7 @@ namespace varnok::widget_tests {
 namespace {
 
 QString drawnText(const QWidget* w) {
-    if (auto* box = qobject_cast<const QPlainTextEdit*>(w)) return box->toPlainText();
+    if (auto* box = qobject_cast<const NarrationView*>(w)) return box->toPlainText();
     return shownText(w);
 }
 
