@@ -7,7 +7,6 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <algorithm>
