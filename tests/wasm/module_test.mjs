@@ -12,13 +12,16 @@ const site = path.resolve(process.argv[2] ?? '.');
 // The module's node branch reaches for CommonJS names.
 globalThis.require = createRequire(import.meta.url);
 globalThis.__dirname = site;
-// The site's varnok.js is an ES module in a folder that does not say so: node 18 reads
-// it as one only by an .mjs name.
+// The modules are ES modules named .js in folders that do not say so: node 18 reads
+// one as such only by an .mjs name, so each is imported from a copy named so.
 const copyDir = mkdtempSync(path.join(os.tmpdir(), 'varnok-module-'));
 process.on('exit', () => rmSync(copyDir, { recursive: true, force: true }));
-const copy = path.join(copyDir, 'varnok.mjs');
-copyFileSync(path.join(site, 'varnok.js'), copy);
-const { default: createVarnok } = await import(copy);
+const importModule = (file, name) => {
+  const copy = path.join(copyDir, `${name}.mjs`);
+  copyFileSync(file, copy);
+  return import(copy);
+};
+const { default: createVarnok } = await importModule(path.join(site, 'varnok.js'), 'varnok');
 const wasmBinary = readFileSync(path.join(site, 'varnok.wasm'));
 
 // A failed save names its cause, the same words as on the desktop.
@@ -124,7 +127,8 @@ test('the hub as the page draws it', async () => {
 test('the stand-in module writes the fields the game writes', async () => {
   const game = await start(new Page());
   const fields = (control) => Object.keys(control).sort();
-  const { default: createStandin } = await import(new URL('../web/standin/varnok.js', import.meta.url));
+  const standinFile = new URL('../web/standin/varnok.js', import.meta.url);
+  const { default: createStandin } = await importModule(standinFile, 'standin');
   const standin = await createStandin({ varnokHost: { screen: () => {} } });
   standin.ccall('varnok_start', null, [], []);
   const rows = JSON.parse(standin.ccall('varnok_form', 'string', [], [])).controls;
