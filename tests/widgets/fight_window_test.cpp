@@ -25,7 +25,7 @@ class FightWindow : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        run().setField(SheetField::Heals, "999");  // the opponent falls first
+        run().setField(SheetField::Health, "999");  // the opponent falls first
         run().click("Command4");
         run().click("Command2");
         ASSERT_EQ(run().window().windowTitle().toStdString(), "Схватка");
@@ -165,8 +165,8 @@ TEST_F(FightWindow, AFightPlayedInTheWindowReplaysExactlyThroughTheDriver) {
         script.emplace_back("click Command1");
     }
     ASSERT_FALSE(fight().control("Command1").enabled);
-    const std::string plstory = fight().text("plstory");
-    const std::string enstory = fight().text("enstory");
+    const std::string playerStory = fight().text("plstory");
+    const std::string enemyStory = fight().text("enstory");
     run().click("Command2");
 
     std::string draws = "rand";
@@ -186,9 +186,9 @@ TEST_F(FightWindow, AFightPlayedInTheWindowReplaysExactlyThroughTheDriver) {
         return replies.find("{\"name\":\"" + name + "\",\"kind\":\"textbox\",\"text\":" + json::quote(text)) !=
                std::string::npos;
     };
-    EXPECT_TRUE(has("plstory", plstory)) << replies;
-    EXPECT_TRUE(has("enstory", enstory)) << replies;
-    for (SheetField field : {SheetField::Money, SheetField::Exp, SheetField::Kill, SheetField::Heals}) {
+    EXPECT_TRUE(has("plstory", playerStory)) << replies;
+    EXPECT_TRUE(has("enstory", enemyStory)) << replies;
+    for (SheetField field : {SheetField::Money, SheetField::Experience, SheetField::Kills, SheetField::Health}) {
         const std::string key(fieldInfo(field).key);
         EXPECT_NE(replies.find("{\"name\":\"" + key +
                                "\",\"kind\":\"label\",\"text\":" + json::quote(run().sheet().text(field))),
