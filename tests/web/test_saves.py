@@ -1,6 +1,7 @@
 """The saves in the page: kept across a reload, one slot's save leaving the other's bytes,
 a full quota told and nothing lost, and the file moved to and from the desktop byte for
-byte, with a file the desktop game wrote, a damaged one and ones the game will not read."""
+byte, with a file the desktop game wrote and a damaged one; a file that is no save is
+refused with why, and one of two empty slots is taken only when the player agrees."""
 
 import pathlib
 import tempfile
@@ -102,7 +103,7 @@ class MovedAsAFile(GameTest):
     def confirm(self, answer):
         dialog = self.driver.find_element(By.ID, 'confirm')
         self.assertTrue(dialog.is_displayed())
-        self.assertIn('Заменить', dialog.text)
+        self.assertIn('Заменить сохранения в браузере сохранениями из файла', dialog.text)
         dialog.find_element(By.ID, f'confirm-{answer}').click()
 
     def import_file(self, path):
@@ -140,25 +141,51 @@ class MovedAsAFile(GameTest):
         # What the desktop driver reads of the same file.
         self.assertEqual([self.text(n) for n in ('plname', 'str', 'heals')], ['Добрыня', '12', 'hea=ls=%%'])
 
-    def test_a_file_the_game_would_not_read_is_told_and_replaces_nothing(self):
+    def test_a_file_that_is_no_save_is_refused_with_why_and_replaces_nothing(self):
+        kept = 'Сохранения в браузере не изменились.'
+        no_saves = 'в нём нет сохранений игры (разделов [save1] и [save2])'
         cases = {
-            'binary': b'[save1]\nname=\x00\x01\x02\xff\xfe\n',
-            'control byte': b'[save1]\nname=Fighter\x07\n',
-            'over the limit': b'[save1]\n' + b'; padding\n' * 110_000,
+            'empty': (b'', 'он пуст'),
+            'text': ('Список покупок:\nхлеб, молоко\n'.encode(), no_saves),
+            'INI of another program': (b'[General]\nname=Fighter\n', no_saves),
+            'damaged INI': ('[save1]\nname Илья\nstr\n'.encode(), 'он повреждён, и ни один слот в нём не читается'),
+            'Windows-1251': ('[save1]\nname=Илья Муромец\n'.encode('cp1251'),
+                             'его текст не в кодировке UTF-8, а игра записывает сохранения только в ней'),
+            'binary': (b'[save1]\nname=\x00\x01\x02\xff\xfe\n', 'это не текстовый файл'),
+            'control byte': (b'[save1]\nname=Fighter\x07\n', 'это не текстовый файл'),
+            'over the limit': (b'[save1]\n' + b'; padding\n' * 110_000,
+                               'он больше 1 МиБ, а файл сохранений игры не бывает таким большим'),
         }
         self.put_saves(DESKTOP.decode())
         self.open_page()
-        for what, content in cases.items():
+        for what, (content, why) in cases.items():
             with self.subTest(what), tempfile.TemporaryDirectory() as folder:
-                path = pathlib.Path(folder) / 'Varnok.conf'
+                path = pathlib.Path(folder) / 'Прочее.conf'
                 path.write_bytes(content)
                 self.choose_file(path)
-                told = self.wait_message()
-                self.assertTrue(told)
-                self.assertNotEqual(told, 'Сохранения загружены из файла.')
+                self.assertEqual(self.wait_message(), f'Файл «Прочее.conf» не загружен: {why}. {kept}')
                 self.assertFalse(self.driver.find_element(By.ID, 'confirm').is_displayed())
                 self.press_ok()
                 self.assertEqual(self.stored().encode(), DESKTOP)
+
+    def test_a_file_of_two_empty_slots_replaces_the_saves_only_when_the_player_agrees(self):
+        self.put_saves(DESKTOP.decode())
+        empty = b'[save1]\nname=-none-\nstr=3\n\n[save2]\nkill=0\n'
+        with tempfile.TemporaryDirectory() as folder:
+            path = pathlib.Path(folder) / 'Varnok.conf'
+            path.write_bytes(empty)
+            for answer in ('no', 'yes'):
+                self.choose_file(path)
+                dialog = self.driver.find_element(By.ID, 'confirm')
+                self.assertEqual(dialog.find_element(By.ID, 'confirm-text').text,
+                                 'В файле «Varnok.conf» оба слота пусты: загрузить из него будет нечего. '
+                                 'Всё равно заменить ими сохранения в браузере?')
+                dialog.find_element(By.ID, f'confirm-{answer}').click()
+                if answer == 'no':
+                    self.assertEqual(self.stored().encode(), DESKTOP)
+        self.assertEqual(self.wait_message(), 'Сохранения загружены из файла.')
+        self.press_ok()
+        self.assertEqual(self.stored().encode(), empty)
 
     def test_declining_the_replacement_keeps_the_saves(self):
         self.put_saves('[save1]\nname=Прежний\n')

@@ -5,12 +5,11 @@ import createVarnok from './varnok.js';
 import { FormView } from './form_view.js';
 import { MessageBox, ask, keepOpenOnEscape } from './message_box.js';
 import { PageSaves, askToKeep } from './page_saves.js';
-import { download, readForCheck } from './save_file.js';
+import { download, readForCheck, refusal, replaceQuestion, textOf } from './save_file.js';
 import { fitToViewport } from './fit.js';
 import { watchForUpdates } from './updates.js';
 
 const FACES = ['400 11px "Varnok Sans"', '700 11px "Varnok Sans"', '400 11px "Comic Relief"', '700 11px "Comic Relief"'];
-const SAVES_LIMIT = 1 << 20;
 const testing = new URLSearchParams(window.location.search).has('test');
 
 const $ = (id) => document.getElementById(id);
@@ -130,10 +129,18 @@ class Page {
   }
 
   async importSaves(file) {
-    const text = await readForCheck(file, SAVES_LIMIT);
-    const check = JSON.parse(this.game.ccall('varnok_check_saves', 'string', ['string'], [text]));
-    if (!check.ok) return this.tell(check.why);
-    if (!(await ask($('confirm'), `Заменить сохранения в браузере сохранениями из файла «${file.name}»?`))) return;
+    if (!this.game) return;
+    const limit = this.game.ccall('varnok_saves_limit', 'number', [], []);
+    let bytes;
+    try {
+      bytes = await readForCheck(file, limit);
+    } catch {
+      return this.tell(refusal(file.name, 'unreadable', limit));
+    }
+    const check = JSON.parse(this.game.ccall('varnok_check_saves', 'string', ['array', 'number'], [bytes, bytes.length]));
+    if (!check.ok) return this.tell(refusal(file.name, check.why, limit));
+    const text = textOf(bytes);
+    if (!(await ask($('confirm'), replaceQuestion(file.name, check.loadable)))) return;
     if (!(await this.saves.lock())) return this.tell('Сохранения заняты другой вкладкой. Попробуйте ещё раз.');
     try {
       const stored = await this.saves.store(text);
