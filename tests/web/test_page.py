@@ -2,6 +2,8 @@
 drawing and syncing, message boxes, the keyboard, typing limits, the log's scroll,
 elision, "Выход" and the phone's viewport."""
 
+import pathlib
+import tempfile
 import unittest
 
 from selenium.webdriver.common.by import By
@@ -117,21 +119,29 @@ class Keyboard(PageTest):
         chain.perform()
         return self.focused()
 
-    def test_tab_follows_the_designed_order_with_one_stop_per_option_group_and_wraps(self):
+    def test_tab_follows_the_designed_order_then_the_pages_own_buttons(self):
         seen = [self.focused()] + [self.tab() for _ in range(5)]
-        self.assertEqual(seen, ['Text1', 'Command1', 'Option1', 'Command2', 'Text1', 'Command1'])
-        backwards = [self.tab(backwards=True) for _ in range(3)]
-        self.assertEqual(backwards, ['Text1', 'Command2', 'Option1'])
+        self.assertEqual(seen, ['Text1', 'Command1', 'Option1', 'Command2', 'export-saves', 'import-saves'])
+        backwards = [self.tab(backwards=True) for _ in range(5)]
+        self.assertEqual(backwards, ['export-saves', 'Command2', 'Option1', 'Command1', 'Text1'])
 
-    def test_the_file_buttons_are_reached_by_coming_into_the_page_backwards(self):
-        # Focus out of the page, as from the browser's own controls.
-        self.driver.execute_script('document.activeElement.blur()')
-        self.assertEqual(self.tab(backwards=True), '')
-        seen = [self.tab(backwards=True) for _ in range(4)]
-        self.assertEqual(seen, ['import-saves', 'export-saves', 'Command2', 'Option1'])
-        # Forwards from the page's own buttons, on past the page's end to the window's start.
-        self.driver.execute_script("document.getElementById('export-saves').focus()")
-        self.assertEqual([self.tab() for _ in range(2)], ['import-saves', 'Text1'])
+    def test_no_trap_shift_tab_from_the_first_control_leaves_the_window(self):
+        self.assertEqual(self.focused(), 'Text1')
+        self.tab(backwards=True)
+        self.assertFalse(self.driver.execute_script(
+            "return document.getElementById('game').contains(document.activeElement)"))
+
+    def test_escape_cancels_the_import_question(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = pathlib.Path(folder) / 'Varnok.conf'
+            path.write_text('[save1]\nname=Вася\n', encoding='utf-8')
+            self.driver.find_element(By.ID, 'import-file').send_keys(str(path))
+        dialog = self.driver.find_element(By.ID, 'confirm')
+        self.assertTrue(dialog.is_displayed())
+        ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+        self.assertFalse(dialog.is_displayed())
+        self.assertIsNone(self.message())
+        self.assertIsNone(self.driver.execute_script("return localStorage.getItem('varnok.saves')"))
 
     def test_arrows_move_within_the_group_and_select(self):
         self.target('Option1').send_keys(Keys.ARROW_DOWN)

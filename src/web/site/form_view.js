@@ -148,7 +148,6 @@ export class FormView {
     this.tabOrder = [];
     // For each frame shown as a panel, the control that had the focus as it opened.
     this.openers = new Map();
-    root.addEventListener('keydown', (event) => this.wrapTab(event));
   }
 
   // Draws the form; returns true when it is another screen than the one drawn before.
@@ -180,10 +179,11 @@ export class FormView {
     this.sync(form);
   }
 
-  // Tab follows the designed order: positive indexes, in that order, ahead of the
-  // page's own buttons beside the window (reached from outside the window, by the mouse
-  // or by Shift+Tab from the page itself). The options of a group share the index of its
-  // first, so the browser makes the group one stop and the arrows move within it.
+  // Tab follows the designed order: positive indexes, in that order, so the page's own
+  // buttons beside the window come after the game's last control, and Tab goes on out of
+  // the page from there as anywhere on the web: the window is no ring of its own. The
+  // options of a group share the index of its first, so the browser makes the group one
+  // stop and the arrows move within it.
   order(tabOrder) {
     const groupIndex = new Map();
     tabOrder.forEach((name, index) => {
@@ -252,17 +252,6 @@ export class FormView {
       }
     }
     fitTexts([...refit].filter((drawn) => drawn.caption));
-  }
-
-  // Tab past the last stop comes back to the first, and Shift+Tab before the first goes
-  // to the last, as in the window: the game's controls are a ring of their own.
-  wrapTab(event) {
-    if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) return;
-    const stops = this.tabStops();
-    const at = stops.findIndex((stop) => sameStop(stop, document.activeElement));
-    if (at < 0 || at !== (event.shiftKey ? 0 : stops.length - 1)) return;
-    event.preventDefault();
-    stops[event.shiftKey ? stops.length - 1 : 0].focus();
   }
 
   // The controls Tab stops at now, in order; an option group is one stop.

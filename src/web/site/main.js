@@ -3,7 +3,7 @@
 
 import createVarnok from './varnok.js';
 import { FormView } from './form_view.js';
-import { MessageBox, ask, keepOpenOnEscape } from './message_box.js';
+import { MessageBox, ask } from './message_box.js';
 import { PageSaves, askToKeep } from './page_saves.js';
 import { download, readForCheck, refusal, replaceQuestion, textOf } from './save_file.js';
 import { fitToViewport } from './fit.js';
@@ -171,7 +171,6 @@ class Page {
 }
 
 const page = new Page();
-keepOpenOnEscape($('confirm'));
 $('export-saves').addEventListener('click', () => page.exportSaves());
 $('import-saves').addEventListener('click', () => $('import-file').click());
 $('import-file').addEventListener('change', async (event) => {
