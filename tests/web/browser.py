@@ -57,8 +57,8 @@ class TrackingServer(socketserver.ThreadingTCPServer):
 
 
 class Server:
-    def __init__(self, folder, port=0):
-        handler = functools.partial(QuietHandler, directory=str(folder))
+    def __init__(self, folder, port=0, handler_class=QuietHandler):
+        handler = functools.partial(handler_class, directory=str(folder))
         self.httpd = TrackingServer(('127.0.0.1', port), handler)
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
         self.thread.start()
@@ -73,9 +73,10 @@ class Server:
         self.httpd = None
 
 
-def start_chromium(downloads):
+def start_chromium(downloads, page_load_strategy='normal'):
     profile = tempfile.mkdtemp(prefix='varnok-chromium-')
     options = webdriver.ChromeOptions()
+    options.page_load_strategy = page_load_strategy
     options.binary_location = '/usr/bin/chromium'
     for flag in ['--headless=new', '--disable-gpu', '--no-first-run', '--disable-background-networking',
                  '--disable-component-update', '--disable-sync', f'--user-data-dir={profile}',
@@ -132,8 +133,8 @@ class PageTest(unittest.TestCase):
         WebDriverWait(self.driver, 20).until(
             lambda d: d.execute_script("return document.body.classList.contains('ready')"
                                        " || document.body.classList.contains('failed')"))
-        self.assertFalse(self.driver.execute_script("return document.body.classList.contains('failed')"),
-                         self.driver.find_element(By.ID, 'notice').text)
+        if self.driver.execute_script("return document.body.classList.contains('failed')"):
+            self.fail(self.driver.find_element(By.ID, 'loading').text)
 
     # What the module holds and what the page drew.
 

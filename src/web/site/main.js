@@ -1,15 +1,15 @@
 // The page's start: the faces first (no text is ever drawn in another face), then the
-// module with the page as its host, then the hub.
+// module with the page as its host, then the hub. Until then the window's frame says it
+// is loading, and what did not arrive.
 
-import createVarnok from './varnok.js';
 import { FormView } from './form_view.js';
 import { MessageBox, ask } from './message_box.js';
 import { PageSaves, askToKeep } from './page_saves.js';
 import { download, readForCheck, refusal, replaceQuestion, textOf } from './save_file.js';
 import { fitToViewport } from './fit.js';
 import { watchForUpdates } from './updates.js';
+import { FACES, Loading, instantiateModule, loaded } from './loading.js';
 
-const FACES = ['400 11px "Varnok Sans"', '700 11px "Varnok Sans"', '400 11px "Comic Relief"', '700 11px "Comic Relief"'];
 const testing = new URLSearchParams(window.location.search).has('test');
 
 const $ = (id) => document.getElementById(id);
@@ -58,8 +58,29 @@ class Page {
 
   async start() {
     // The module compiles while the faces load; nothing is drawn before both are in.
-    const faces = Promise.all(FACES.map((face) => document.fonts.load(face, 'Varnok Вар')));
-    [this.game] = await Promise.all([createVarnok({ varnokHost: this.host() }), faces]);
+    // The progress counts the faces, the module's script and its WebAssembly.
+    const loading = (this.loading = new Loading($('loading'), FACES.length + 2));
+    const faces = Promise.all(
+      FACES.map(({ font, what }, i) =>
+        loaded(what, document.fonts.load(font, 'Varnok Вар')).then(() => loading.share(`face${i}`, 1)),
+      ),
+    );
+    const { default: createVarnok } = await loaded('сценарий игры (varnok.js)', import('./varnok.js'));
+    loading.share('script', 1);
+    let moduleFailed;
+    const moduleFailure = new Promise((resolve, reject) => (moduleFailed = reject));
+    const made = createVarnok({
+      varnokHost: this.host(),
+      instantiateWasm: (imports, receive) => {
+        instantiateModule(imports, (share) => loading.share('module', share))
+          .then(({ instance, module }) => receive(instance, module))
+          .catch(moduleFailed);
+        return {};
+      },
+      onAbort: () => moduleFailed(new Error('aborted')),
+    });
+    [this.game] = await Promise.all([Promise.race([made, moduleFailure]), faces]);
+    moduleFailure.catch((error) => this.fail(error));
     if (testing) window.varnokModule = this.game;
     await this.game.ccall('varnok_start', null, [], [], { async: true });
     // Shown first: a hidden page takes no focus.
@@ -151,6 +172,12 @@ class Page {
     }
   }
 
+  // The game stops where it stands: what failed is told over the window.
+  fail(error) {
+    this.ended = true;
+    this.loading.fail(error);
+  }
+
   tell(text) {
     return this.messages.show(text);
   }
@@ -185,8 +212,5 @@ page
   .then(async () => {
     if (!(await askToKeep())) page.notice('Браузер может удалить сохранения: постоянное хранение не разрешено.');
   })
-  .catch((error) => {
-    document.body.classList.add('failed');
-    page.notice(`Игра не запустилась: ${error?.message ?? error}`);
-  });
+  .catch((error) => page.fail(error));
 watchForUpdates((update) => page.notice('Есть новая версия игры.', { caption: 'Обновить', run: update }));
