@@ -96,15 +96,18 @@ class PageTest(unittest.TestCase):
 
     # The page around the stand-in module, or the web build's site with the game.
     on_game = False
+    # How the server answers, and whether a visit waits for the page's load.
+    handler_class = QuietHandler
+    page_load_strategy = 'normal'
 
     @classmethod
     def setUpClass(cls):
         cls.folder = game_site() if cls.on_game else standin_site()
         if cls.folder is None:
             raise unittest.SkipTest('no web build: set VARNOK_SITE to build/web/site')
-        cls.server = Server(cls.folder)
+        cls.server = Server(cls.folder, handler_class=cls.handler_class)
         cls.downloads = pathlib.Path(tempfile.mkdtemp(prefix='varnok-downloads-'))
-        cls.driver, cls.profile = start_chromium(cls.downloads)
+        cls.driver, cls.profile = start_chromium(cls.downloads, cls.page_load_strategy)
 
     @classmethod
     def tearDownClass(cls):
@@ -120,7 +123,7 @@ class PageTest(unittest.TestCase):
         """A server again on the same address, after a test stopped it."""
         port = int(self.server.url.rsplit(':', 1)[1].strip('/'))
         self.server.stop()
-        self.__class__.server = Server(self.folder, port)
+        self.__class__.server = Server(self.folder, port, self.handler_class)
 
     def open_page(self, clear=False, query='?test'):
         self.driver.get(self.server.url + query)

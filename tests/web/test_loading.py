@@ -4,16 +4,13 @@ which then starts the game; the text for a browser without JavaScript. On a serv
 holds back or refuses the files the test names, with the HTTP cache off and no service
 worker, so that every visit asks the server."""
 
-import shutil
-import tempfile
 import threading
 import unittest
 
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import WebDriverWait
 
-from browser import QuietHandler, Server, start_chromium
-from site_folder import game_site
+from browser import PageTest, QuietHandler
 
 # What a file's failure is told as, by the file.
 FAILURES = {
@@ -44,25 +41,20 @@ class HoldingHandler(QuietHandler):
         super().do_GET()
 
 
-class Loading(unittest.TestCase):
+class Loading(PageTest):
+    on_game = True
+    handler_class = HoldingHandler
+    # A visit returns at once, so the page can be looked at while it loads.
+    page_load_strategy = 'none'
+
     @classmethod
     def setUpClass(cls):
-        cls.folder = game_site()
-        if cls.folder is None:
-            raise unittest.SkipTest('no web build: set VARNOK_SITE to build/web/site')
-        cls.server = Server(cls.folder, handler_class=HoldingHandler)
-        cls.downloads = tempfile.mkdtemp(prefix='varnok-downloads-')
-        # A visit returns at once, so the page can be looked at while it loads.
-        cls.driver, cls.profile = start_chromium(cls.downloads, page_load_strategy='none')
+        super().setUpClass()
         cls.driver.execute_cdp_cmd('Network.enable', {})
         cls.driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
 
-    @classmethod
-    def tearDownClass(cls):
-        cls.driver.quit()
-        cls.server.stop()
-        shutil.rmtree(cls.profile, ignore_errors=True)
-        shutil.rmtree(cls.downloads, ignore_errors=True)
+    def setUp(self):
+        pass
 
     def tearDown(self):
         HoldingHandler.refused.clear()
