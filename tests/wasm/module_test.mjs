@@ -14,11 +14,11 @@ globalThis.__dirname = site;
 const { default: createVarnok } = await import(path.join(site, 'varnok.js'));
 const wasmBinary = readFileSync(path.join(site, 'varnok.wasm'));
 
-// A failed save names its cause, the same words as on the desktop.
+// A failed save names its cause, the desktop's message with the page's cause.
 const saveFailed = (why) => `Не удалось сохранить игру: ${why}. Ваш боец остаётся в игре, но в слот он не записан.`;
-const NO_SPACE = saveFailed('на диске нет места или превышен предельный размер файла');
-const NOT_WRITABLE = saveFailed('файл сохранений недоступен для записи');
-const NOT_READ = saveFailed('файл сохранений не читается, и игра его не тронет');
+const NO_SPACE = saveFailed('в хранилище браузера не хватает места');
+const NOT_WRITABLE = saveFailed('браузер не даёт этому сайту сохранять данные (например, в приватном окне)');
+const NOT_READ = saveFailed('сохранения в браузере не читаются, и игра их не тронет');
 const UNREADABLE = 'Не удалось прочитать файл сохранений: это не обычный файл или он недоступен для чтения. ' +
   'Слоты показаны пустыми, а сам файл игра не тронет.';
 

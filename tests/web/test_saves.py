@@ -56,7 +56,9 @@ return used;""")
         box.clear()
         box.send_keys('Длинное имя бойца')
         self.save_to('Command9')
-        self.assertTrue(self.wait_message().endswith('\n\nВ хранилище браузера не хватает места.'))
+        # The page's cause alone: no disk and no file here.
+        self.assertEqual(self.wait_message(), 'Не удалось сохранить игру: в хранилище браузера не хватает места. '
+                                              'Ваш боец остаётся в игре, но в слот он не записан.')
         self.press_ok()
         self.assertEqual(self.stored(), DESKTOP.decode())
         # With room again the same save is made.
@@ -73,8 +75,9 @@ return used;""")
         self.driver.execute_script(
             "Storage.prototype.setItem = () => { throw new DOMException('writes are off', 'SecurityError'); }")
         self.save_to('Command8')
-        told = self.wait_message()
-        self.assertIn('Браузер не даёт этому сайту сохранять данные', told)
+        self.assertEqual(self.wait_message(), 'Не удалось сохранить игру: браузер не даёт этому сайту сохранять '
+                                              'данные (например, в приватном окне). Ваш боец остаётся в игре, '
+                                              'но в слот он не записан.')
         self.press_ok()
         self.assertEqual(self.screen(), 'menu')
         self.open_page()

@@ -14,7 +14,7 @@ const testing = new URLSearchParams(window.location.search).has('test');
 
 const $ = (id) => document.getElementById(id);
 
-// Why the browser would not keep a save, told under the game's own message about it.
+// Why the browser would not keep the saves of an imported file.
 const STORE_FAILURES = {
   quota: 'В хранилище браузера не хватает места.',
   refused: 'Браузер не даёт этому сайту сохранять данные (например, в приватном окне).',
@@ -32,27 +32,20 @@ class Page {
     this.game = null;
     this.busy = false;
     this.ended = false;
-    this.storeFailure = null;
   }
 
   host() {
     return {
       showMessage: async (text) => {
         this.refresh();
-        const cause = STORE_FAILURES[this.storeFailure];
-        this.storeFailure = null;
-        await this.messages.show(cause ? `${text}\n\n${cause}` : text);
+        await this.messages.show(text);
       },
       screen: (event, name) => this.screenTold(event, name),
       exitGame: () => this.exit(),
       lockSaves: () => this.saves.lock(),
       unlockSaves: () => this.saves.unlock(),
       loadSaves: () => this.saves.load(),
-      storeSaves: async (text) => {
-        const stored = await this.saves.store(text);
-        this.storeFailure = stored.ok ? null : stored.why;
-        return stored;
-      },
+      storeSaves: (text) => this.saves.store(text),
     };
   }
 
@@ -110,7 +103,6 @@ class Page {
   async click(name) {
     if (this.busy || this.ended) return;
     this.busy = true;
-    this.storeFailure = null;
     try {
       await this.game.ccall('varnok_click', 'string', ['string'], [name], { async: true });
     } finally {
