@@ -157,6 +157,10 @@ class PageTest(unittest.TestCase):
             return box.find_element(By.TAG_NAME, 'input')
         return box
 
+    def shown_text(self, name):
+        """A control's caption as it is seen (not what a screen reader is told beside it)."""
+        return self.element(name).find_element(By.CLASS_NAME, 'caption').text
+
     def screen(self):
         return self.form()['screen']
 

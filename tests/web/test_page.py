@@ -71,13 +71,13 @@ class MessageBoxes(PageTest):
         dialog = self.driver.find_element(By.ID, 'message')
         self.assertEqual(dialog.find_element(By.TAG_NAME, 'h1').text, 'Varnok')
         self.assertEqual([b.text for b in dialog.find_elements(By.TAG_NAME, 'button')], ['OK'])
-        self.assertEqual(self.element('Label3').text, '0')
+        self.assertEqual(self.shown_text('Label3'), '0')
         self.press_ok()
         self.assertEqual(self.wait_message(), 'Второе сообщение')
-        self.assertEqual(self.element('Label3').text, '0')
+        self.assertEqual(self.shown_text('Label3'), '0')
         self.press_ok()
         self.assertIsNone(self.message())
-        self.assertEqual(self.element('Label3').text, '1')
+        self.assertEqual(self.shown_text('Label3'), '1')
 
     def test_escape_closes_no_box(self):
         self.click('Command1')

@@ -131,11 +131,25 @@ function setFont(drawn, control) {
 }
 
 // The accessible name is the spoken one; the visible text already says it when the two
-// are alike.
+// are alike. A label takes no name (its role is none that does), so what it says is real
+// text, unseen, and the caption beside it is left unread.
 function setSpoken(drawn, control) {
-  const target = drawn.focus ?? drawn.box;
   const shown = drawn.caption ? control.text : '';
-  if (control.spoken && control.spoken !== shown) target.setAttribute('aria-label', control.spoken);
+  const differs = !!control.spoken && control.spoken !== shown;
+  if (control.kind === 'label') {
+    if (differs) {
+      drawn.caption.setAttribute('aria-hidden', 'true');
+      drawn.said ??= drawn.box.appendChild(Object.assign(document.createElement('span'), { className: 'said' }));
+      drawn.said.textContent = control.spoken;
+    } else if (drawn.said) {
+      drawn.caption.removeAttribute('aria-hidden');
+      drawn.said.remove();
+      drawn.said = null;
+    }
+    return;
+  }
+  const target = drawn.focus ?? drawn.box;
+  if (differs) target.setAttribute('aria-label', control.spoken);
   else target.removeAttribute('aria-label');
 }
 

@@ -94,6 +94,7 @@ class Page {
     if (!form) return;
     if (this.view.show(form)) this.view.focusFirst();
     document.title = form.caption;
+    $('game').setAttribute('aria-label', form.caption);
   }
 
   screenTold(event, name) {
