@@ -2,6 +2,7 @@
 screen against its form, fights by clicks and by the keyboard, the locations' own
 activities, and the page's names for a screen reader."""
 
+import json
 import unittest
 
 from selenium.webdriver.common.by import By
@@ -209,6 +210,15 @@ class Accessibility(GameTest):
             self.assertTrue(low, stop)
 
         tour(self, visit)
+
+
+class Head(GameTest):
+    def test_the_page_names_its_colour_and_says_what_it_is_as_its_manifest_does(self):
+        manifest = json.loads((self.folder / 'manifest.webmanifest').read_text(encoding='utf-8'))
+        meta = self.driver.execute_script(
+            "const m = (n) => document.querySelector(`meta[name=${n}]`)?.content ?? null;"
+            " return [m('theme-color'), m('description')]")
+        self.assertEqual(meta, [manifest['theme_color'], manifest['description']])
 
 
 # Elements of the page with an aria-label and no role that takes a name.
