@@ -99,6 +99,54 @@ navigator.locks.request('varnok-saves', () => new Promise(r => (window.releaseOt
         self.assertIn('name=Fighter\n', self.stored())
 
 
+class KeptForGood(GameTest):
+    """Persistent storage is asked for once, on the first save (a browser may put the
+    question to the player), and a refusal is said once, over the page, never in the
+    game's room."""
+
+    # The browser's answers held to "not kept", and each question counted.
+    REFUSING = """
+window.persistAsked = 0;
+if (navigator.storage) {
+  navigator.storage.persisted = () => Promise.resolve(false);
+  navigator.storage.persist = () => { window.persistAsked += 1; return Promise.resolve(false); };
+}"""
+
+    def setUp(self):
+        self.script = self.cdp('Page.addScriptToEvaluateOnNewDocument', {'source': self.REFUSING})['identifier']
+        super().setUp()
+
+    def tearDown(self):
+        self.cdp('Page.removeScriptToEvaluateOnNewDocument', {'identifier': self.script})
+
+    def asked(self):
+        return self.driver.execute_script('return window.persistAsked')
+
+    def told(self):
+        return self.driver.execute_script(
+            "return [...document.querySelectorAll('#notice, #toast')].filter((e) => e.checkVisibility())"
+            ".map((e) => e.textContent)")
+
+    def save(self):
+        self.click('Command6')
+        self.click('Command8')
+        self.assertIsNone(self.message())
+
+    def test_asked_on_the_first_save_and_said_once(self):
+        fit = self.driver.find_element(By.ID, 'fit').size
+        self.assertEqual((self.asked(), self.told()), (0, []))
+        self.save()
+        self.assertEqual(self.asked(), 1)
+        self.assertEqual(self.told(), ['Постоянное хранение не разрешено: при нехватке места браузер может '
+                                       'удалить сохранения.'])
+        self.assertEqual(self.driver.find_element(By.ID, 'fit').size, fit)
+        self.save()
+        self.assertEqual(self.asked(), 1)
+        self.open_page()
+        self.save()
+        self.assertEqual((self.asked(), self.told()), (0, []))
+
+
 class MovedAsAFile(GameTest):
     def choose_file(self, path):
         self.driver.find_element(By.ID, 'import-file').send_keys(str(path))

@@ -4,7 +4,7 @@
 
 import { FormView } from './form_view.js';
 import { MessageBox, ask } from './message_box.js';
-import { PageSaves, askToKeep } from './page_saves.js';
+import { PageSaves, askToKeepOnce } from './page_saves.js';
 import { download, readForCheck, refusal, replaceQuestion, textOf } from './save_file.js';
 import { fitToViewport } from './fit.js';
 import { watchForUpdates } from './updates.js';
@@ -45,7 +45,7 @@ class Page {
       lockSaves: () => this.saves.lock(),
       unlockSaves: () => this.saves.unlock(),
       loadSaves: () => this.saves.load(),
-      storeSaves: (text) => this.saves.store(text),
+      storeSaves: (text) => this.store(text),
     };
   }
 
@@ -157,7 +157,7 @@ class Page {
     if (!(await ask($('confirm'), replaceQuestion(file.name, check.loadable)))) return;
     if (!(await this.saves.lock())) return this.tell('Сохранения заняты другой вкладкой. Попробуйте ещё раз.');
     try {
-      const stored = await this.saves.store(text);
+      const stored = await this.store(text);
       if (stored.ok) return this.tell('Сохранения загружены из файла.');
       this.tell(`Сохранения не заменены. ${STORE_FAILURES[stored.why]}`);
     } finally {
@@ -169,6 +169,27 @@ class Page {
   fail(error) {
     this.ended = true;
     this.loading.fail(error);
+  }
+
+  // A save kept; the first one asks the browser to keep the saves for good, without
+  // holding the game up should the browser ask the player.
+  async store(text) {
+    const stored = await this.saves.store(text);
+    if (stored.ok) {
+      askToKeepOnce()
+        .then((refused) => refused && this.toast('Постоянное хранение не разрешено: при нехватке места браузер может удалить сохранения.'))
+        .catch((error) => console.warn('persistent storage:', error));
+    }
+    return stored;
+  }
+
+  // Said once, over the page for a while, taking no room from the game.
+  toast(text) {
+    const toast = $('toast');
+    toast.textContent = text;
+    toast.hidden = false;
+    clearTimeout(this.toastTimer);
+    this.toastTimer = setTimeout(() => (toast.hidden = true), 10000);
   }
 
   tell(text) {
@@ -200,10 +221,5 @@ $('import-file').addEventListener('change', async (event) => {
 });
 page.refit = fitToViewport($('fit'));
 if (testing) window.varnokPage = page;
-page
-  .start()
-  .then(async () => {
-    if (!(await askToKeep())) page.notice('Браузер может удалить сохранения: постоянное хранение не разрешено.');
-  })
-  .catch((error) => page.fail(error));
+page.start().catch((error) => page.fail(error));
 watchForUpdates((update) => page.notice('Есть новая версия игры.', { caption: 'Обновить', run: update }));
