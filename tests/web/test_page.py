@@ -10,6 +10,8 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.common.action_chains import ActionChains
 
+from selenium.webdriver.support.ui import WebDriverWait
+
 from browser import PageTest
 from form_checks import mismatches
 
@@ -225,6 +227,48 @@ return {right: r.right, bottom: r.bottom, left: r.left, top: r.top,
                 self.assertLessEqual(fit['scrollH'], height)
                 # Filled as far as the narrower side allows.
                 self.assertGreater(fit['game'], 0.8 * min(width, height * 454 / 430))
+
+    def rect(self, script):
+        return self.driver.execute_script(f'const r = {script}.getBoundingClientRect();'
+                                          ' return {left: r.left, top: r.top, right: r.right, bottom: r.bottom};')
+
+    def test_upright_the_window_fills_the_width_at_the_top_and_the_buttons_suit_a_thumb(self):
+        self.set_viewport(390, 844)
+        self.open_page()
+        game = self.rect("document.getElementById('game')")
+        self.assertAlmostEqual(game['left'], 0, delta=1)
+        self.assertAlmostEqual(game['right'], 390, delta=1)
+        self.assertLessEqual(game['top'], 1)
+        for button in ('export-saves', 'import-saves'):
+            box = self.rect(f"document.getElementById('{button}')")
+            self.assertGreaterEqual(box['top'], game['bottom'], button)
+            self.assertGreaterEqual(box['bottom'] - box['top'], 44, button)
+            self.assertLessEqual(box['bottom'], 844, button)
+
+    def test_the_on_screen_keyboard_keeps_the_scale_and_the_box_in_view(self):
+        self.set_viewport(844, 390)
+        self.open_page()
+        width = self.rect("document.getElementById('game')")
+        self.target('Text1').click()
+        # The keyboard takes the lower half of a phone held sideways.
+        self.set_viewport(844, 190)
+        self.driver.execute_async_script('requestAnimationFrame(() => requestAnimationFrame(arguments[0]))')
+        now = self.rect("document.getElementById('game')")
+        self.assertAlmostEqual(now['right'] - now['left'], width['right'] - width['left'], delta=0.5)
+        box = self.rect("document.querySelector('[data-name=Text1]')")
+        self.assertGreaterEqual(box['top'], 0)
+        self.assertLessEqual(box['bottom'], 190)
+
+    def test_a_cut_text_is_shown_whole_when_touched(self):
+        self.set_viewport(390, 844)
+        self.open_page()
+        label = self.rect("document.querySelector('[data-name=Label4]')")
+        at = {'x': (label['left'] + label['right']) / 2, 'y': (label['top'] + label['bottom']) / 2}
+        self.cdp('Input.dispatchTouchEvent', {'type': 'touchStart', 'touchPoints': [at]})
+        self.cdp('Input.dispatchTouchEvent', {'type': 'touchEnd', 'touchPoints': []})
+        toast = self.driver.find_element(By.ID, 'toast')
+        WebDriverWait(self.driver, 5).until(lambda d: toast.is_displayed())
+        self.assertEqual(toast.text, self.control('Label4')['text'])
 
     def test_every_control_answers_a_touch(self):
         self.set_viewport(390, 844)

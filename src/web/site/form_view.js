@@ -162,6 +162,10 @@ export class FormView {
     this.tabOrder = [];
     // For each frame shown as a panel, the control that had the focus as it opened.
     this.openers = new Map();
+    root.addEventListener('click', (event) => {
+      const cut = event.pointerType === 'touch' && event.target.closest?.('.elided');
+      if (cut && this.root.contains(cut)) this.handlers.whole(cut.title);
+    });
   }
 
   // Draws the form; returns true when it is another screen than the one drawn before.

@@ -28,6 +28,8 @@ class Page {
       click: (name) => this.click(name),
       select: (name) => this.select(name),
       type: (name, input) => this.type(name, input),
+      // A touch screen has no tooltip: a cut text touched is shown whole.
+      whole: (text) => this.toast(text),
     });
     this.game = null;
     this.busy = false;
@@ -219,7 +221,7 @@ $('import-file').addEventListener('change', async (event) => {
   event.target.value = '';
   if (file) await page.importSaves(file);
 });
-page.refit = fitToViewport($('fit'));
+page.refit = fitToViewport($('fit'), $('game'));
 if (testing) window.varnokPage = page;
 page.start().catch((error) => page.fail(error));
 watchForUpdates((update) => page.notice('Есть новая версия игры.', { caption: 'Обновить', run: update }));
