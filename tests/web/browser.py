@@ -165,7 +165,9 @@ class PageTest(unittest.TestCase):
         return self.form()['screen']
 
     def click(self, name):
-        self.target(name).click()
+        # On a touch screen a small control is pressed through its larger target.
+        touch = self.driver.find_elements(By.CSS_SELECTOR, f'#game .touch-target[data-for="{name}"]')
+        (touch[0] if touch else self.target(name)).click()
         self.settle()
 
     def settle(self):

@@ -228,6 +228,12 @@ return {right: r.right, bottom: r.bottom, left: r.left, top: r.top,
                 # Filled as far as the narrower side allows.
                 self.assertGreater(fit['game'], 0.8 * min(width, height * 454 / 430))
 
+    def touch(self, rect):
+        """A finger's tap in the middle of the rectangle."""
+        at = {'x': (rect['left'] + rect['right']) / 2, 'y': (rect['top'] + rect['bottom']) / 2}
+        self.cdp('Input.dispatchTouchEvent', {'type': 'touchStart', 'touchPoints': [at]})
+        self.cdp('Input.dispatchTouchEvent', {'type': 'touchEnd', 'touchPoints': []})
+
     def rect(self, script):
         return self.driver.execute_script(f'const r = {script}.getBoundingClientRect();'
                                           ' return {left: r.left, top: r.top, right: r.right, bottom: r.bottom};')
@@ -249,7 +255,9 @@ return {right: r.right, bottom: r.bottom, left: r.left, top: r.top,
         self.set_viewport(844, 390)
         self.open_page()
         width = self.rect("document.getElementById('game')")
-        self.target('Text1').click()
+        self.touch(self.rect("document.querySelector('[data-name=Text1]')"))
+        self.assertEqual(self.driver.execute_script(
+            'return document.activeElement.closest("[data-name]").dataset.name'), 'Text1')
         # The keyboard takes the lower half of a phone held sideways.
         self.set_viewport(844, 190)
         self.driver.execute_async_script('requestAnimationFrame(() => requestAnimationFrame(arguments[0]))')
@@ -262,13 +270,31 @@ return {right: r.right, bottom: r.bottom, left: r.left, top: r.top,
     def test_a_cut_text_is_shown_whole_when_touched(self):
         self.set_viewport(390, 844)
         self.open_page()
-        label = self.rect("document.querySelector('[data-name=Label4]')")
-        at = {'x': (label['left'] + label['right']) / 2, 'y': (label['top'] + label['bottom']) / 2}
-        self.cdp('Input.dispatchTouchEvent', {'type': 'touchStart', 'touchPoints': [at]})
-        self.cdp('Input.dispatchTouchEvent', {'type': 'touchEnd', 'touchPoints': []})
+        self.touch(self.rect("document.querySelector('[data-name=Label4]')"))
         toast = self.driver.find_element(By.ID, 'toast')
         WebDriverWait(self.driver, 5).until(lambda d: toast.is_displayed())
         self.assertEqual(toast.text, self.control('Label4')['text'])
+
+    def test_small_controls_have_targets_of_a_fingers_size_that_do_not_overlap(self):
+        self.set_viewport(390, 844)
+        self.open_page()
+        areas = self.driver.execute_script(TOUCH_AREAS)
+        self.assertIn('Command1', areas)
+        for name, area in areas.items():
+            with self.subTest(name):
+                self.assertGreaterEqual(area['right'] - area['left'], 23.5)
+                self.assertGreaterEqual(area['bottom'] - area['top'], 23.5)
+                drawn = area['drawn']
+                self.assertTrue(area['left'] <= drawn['left'] + 0.5 and drawn['right'] <= area['right'] + 0.5
+                                and area['top'] <= drawn['top'] + 0.5 and drawn['bottom'] <= area['bottom'] + 0.5)
+        overlapping = [(a, b) for a in areas for b in areas if a < b and overlap(areas[a], areas[b])]
+        self.assertEqual(overlapping, [])
+        # A touch beside the drawn button, inside its target, presses it.
+        drawn = areas['Command1']['drawn']
+        below = {'left': drawn['left'], 'right': drawn['right'], 'top': drawn['bottom'], 'bottom': drawn['bottom'] + 1}
+        self.assertLess(below['bottom'], areas['Command1']['bottom'])
+        self.touch(below)
+        self.assertEqual(self.wait_message(), 'Первое сообщение')
 
     def test_every_control_answers_a_touch(self):
         self.set_viewport(390, 844)
@@ -278,11 +304,33 @@ const out = {};
 for (const el of document.querySelectorAll('#game button, #game input, #game textarea')) {
   const r = el.getBoundingClientRect();
   const at = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
-  out[el.closest('[data-name]').dataset.name] = !!at && (at === el || el.contains(at) || at.contains(el));
+  const name = el.closest('[data-name]').dataset.name;
+  out[name] = !!at && (at === el || el.contains(at) || at.contains(el) || at.dataset.for === name);
 }
 return out;""")
         self.assertTrue(hit)
         self.assertEqual([name for name, reached in hit.items() if not reached], [])
+
+
+def overlap(a, b):
+    return a['left'] < b['right'] - 0.5 and b['left'] < a['right'] - 0.5 and \
+        a['top'] < b['bottom'] - 0.5 and b['top'] < a['bottom'] - 0.5
+
+
+# Where a touch reaches each shown control: its own box, or its larger target.
+TOUCH_AREAS = """
+const rect = (e) => {
+  const r = e.getBoundingClientRect();
+  return {left: r.left, top: r.top, right: r.right, bottom: r.bottom};
+};
+const out = {};
+for (const box of document.querySelectorAll('#game [data-name]')) {
+  if (!box.matches('button, textarea, input, .option') || !box.checkVisibility()) continue;
+  const name = box.dataset.name;
+  const target = document.querySelector(`#game .touch-target[data-for="${name}"]`);
+  out[name] = {...rect(target ?? box), drawn: rect(box)};
+}
+return out;"""
 
 
 if __name__ == '__main__':

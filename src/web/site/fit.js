@@ -6,7 +6,7 @@
 // focus and only the height shrinks (an on-screen keyboard opened), nothing is scaled
 // again, which would make the text clip: the box is kept in view instead.
 
-export function fitToViewport(content, game) {
+export function fitToViewport(content, game, fitted) {
   let fittedWidth = null;
   const refit = () => {
     const viewport = window.visualViewport ?? { width: window.innerWidth, height: window.innerHeight };
@@ -24,10 +24,11 @@ export function fitToViewport(content, game) {
       const below = needed.height - game.getBoundingClientRect().height;
       const scale = Math.min(viewport.width / game.offsetWidth, (viewport.height - below) / game.offsetHeight);
       game.style.zoom = zoomOf(scale);
-      return;
+    } else {
+      const scale = Math.min(viewport.width / needed.width, viewport.height / needed.height);
+      content.style.zoom = scale < 1 || isTouch() ? zoomOf(scale) : '';
     }
-    const scale = Math.min(viewport.width / needed.width, viewport.height / needed.height);
-    content.style.zoom = scale < 1 || isTouch() ? zoomOf(scale) : '';
+    fitted();
   };
   refit();
   window.addEventListener('resize', refit);

@@ -2,6 +2,7 @@
 // widgets, and brings them up to date after every event by touching only what changed.
 
 import { fitTexts } from './text_fit.js';
+import { placeTouchTargets } from './touch_targets.js';
 
 const TWIPS_PER_PIXEL = 15;
 const DEFAULT_POINTS = 8.25;
@@ -226,6 +227,13 @@ export class FormView {
       if (shown && !wasShown) this.openers.set(name, focused);
     }
     if (this.root.contains(focused) && !canFocus(focused)) this.refocus(focused);
+    this.placeTargets();
+  }
+
+  // A touch screen's targets for the small controls, placed again as the screen or its
+  // scale changes.
+  placeTargets() {
+    placeTouchTargets(this.root, this.drawn.values());
   }
 
   // The focus lost to a control hidden or disabled goes where the window sends it: back to

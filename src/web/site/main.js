@@ -221,7 +221,7 @@ $('import-file').addEventListener('change', async (event) => {
   event.target.value = '';
   if (file) await page.importSaves(file);
 });
-page.refit = fitToViewport($('fit'), $('game'));
+page.refit = fitToViewport($('fit'), $('game'), () => page.view.placeTargets());
 if (testing) window.varnokPage = page;
 page.start().catch((error) => page.fail(error));
 watchForUpdates((update) => page.notice('Есть новая версия игры.', { caption: 'Обновить', run: update }));
