@@ -64,7 +64,7 @@ std::optional<std::string_view> BrowserStore::ownCause(StoreOutcome outcome) con
     case StoreOutcome::NotWritable:
         if (lastFailure_ == Failure::Refused)
             return "браузер не даёт этому сайту сохранять данные (например, в приватном окне)";
-        return "сохранения в браузере не удалось записать";
+        return "браузер не смог записать сохранения";
     case StoreOutcome::LockHeld:
     case StoreOutcome::Done: break;
     }
