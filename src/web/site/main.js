@@ -42,7 +42,9 @@ class Page {
         this.refresh();
         await this.messages.show(text);
       },
-      screen: (event, name) => this.screenTold(event, name),
+      // Not used yet: the page draws the visible form after every call. Kept for no test
+      // either, so nothing of it lingers in the player's page.
+      screen: () => {},
       exitGame: () => this.exit(),
       lockSaves: () => this.saves.lock(),
       unlockSaves: () => this.saves.unlock(),
@@ -97,10 +99,6 @@ class Page {
     if (this.view.show(form)) this.view.focusFirst();
     document.title = form.caption;
     $('game').setAttribute('aria-label', form.caption);
-  }
-
-  screenTold(event, name) {
-    if (testing) (window.varnokScreens ??= []).push(`${event} ${name}`);
   }
 
   async click(name) {
