@@ -3,7 +3,7 @@
 # itself carries the sizes a title bar and a task bar draw, up to 32 px at twice the
 # scale; the larger pictures of a switcher or a launcher come from the theme.
 
-find_program(VARNOK_RSVG_CONVERT rsvg-convert REQUIRED)
+varnok_require_tool(VARNOK_RSVG_CONVERT rsvg-convert librsvg2-bin play)
 
 set(VARNOK_ICON_SVG "${PROJECT_SOURCE_DIR}/data/icons/varnok.svg")
 set(VARNOK_ICON_SIZES 16 22 24 32 48 64 128 256)

@@ -1,10 +1,10 @@
-# Who the game is to the desktop and which release this is. The version itself is
-# project(VERSION) in the top-level CMakeLists.txt; everything else reads it from there.
+# Who the game is to the desktop. The version and its date are NEWS.md's newest
+# section (cmake/News.cmake); everything else reads them from project(VERSION) and
+# VARNOK_RELEASE_DATE.
 
 # One reverse-DNS id names the desktop entry, the icon, the AppStream file and the
 # window's desktop file name, so the desktop ties them together.
 set(VARNOK_APP_ID "org.varnok.Varnok")
-set(VARNOK_RELEASE_DATE "2026-12-22")  # of release ${PROJECT_VERSION}
 
 # The code reads both from a generated header of plain constants: the core stays
 # standard library only.

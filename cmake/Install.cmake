@@ -9,6 +9,7 @@ set(VARNOK_MAINTAINER "The Varnok developers <developers@varnok.invalid>" CACHE 
 
 set(packaging "${PROJECT_BINARY_DIR}/packaging")
 configure_file(data/varnok.desktop.in "${packaging}/${VARNOK_APP_ID}.desktop" @ONLY)
+varnok_news_releases_xml(VARNOK_RELEASES_XML)
 configure_file(data/varnok.metainfo.xml.in "${packaging}/${VARNOK_APP_ID}.metainfo.xml" @ONLY)
 
 # The Debian copyright file carries the licence texts themselves, indented as its
@@ -30,12 +31,20 @@ varnok_indented_text("${PROJECT_SOURCE_DIR}/LICENSE" VARNOK_MIT_TEXT)
 varnok_indented_text("${PROJECT_SOURCE_DIR}/data/licenses/OFL-1.1.txt" VARNOK_OFL_TEXT)
 configure_file(data/copyright.in "${packaging}/copyright" @ONLY)
 
-execute_process(COMMAND date -R -u -d "${VARNOK_RELEASE_DATE}"
-                OUTPUT_VARIABLE VARNOK_CHANGELOG_DATE OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-configure_file(data/changelog.in "${packaging}/changelog" @ONLY)
+# Written as they are (no @ or ${} expanded), touched only when they change.
+function(varnok_write_text file text)
+  file(WRITE "${file}.new" "${text}")
+  configure_file("${file}.new" "${file}" COPYONLY)
+  file(REMOVE "${file}.new")
+endfunction()
+varnok_news_changelog("${VARNOK_MAINTAINER}" changelog)
+varnok_write_text("${packaging}/changelog" "${changelog}")
+# What this version changed, for the release beside its downloads.
+varnok_news_notes("${PROJECT_VERSION}" notes)
+varnok_write_text("${packaging}/NOTES.md" "${notes}")
 configure_file(data/varnok.6 "${packaging}/varnok.6" @ONLY)
 # The changelog and the manual page, compressed without a timestamp as Debian wants them.
-find_program(VARNOK_GZIP gzip REQUIRED)
+varnok_require_tool(VARNOK_GZIP gzip gzip play)
 foreach(file changelog varnok.6)
   add_custom_command(OUTPUT "${packaging}/${file}.gz"
     COMMAND "${VARNOK_GZIP}" -9 -n -c "${packaging}/${file}" > "${packaging}/${file}.gz"
@@ -54,6 +63,7 @@ foreach(size IN LISTS VARNOK_ICON_SIZES)
   install(FILES "${VARNOK_ICON_DIR}/${size}.png" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps"
           RENAME "${VARNOK_APP_ID}.png")
 endforeach()
+install(FILES ${VARNOK_FACE_FILES} DESTINATION "${VARNOK_INSTALLED_FACES_DIR}")
 install(FILES "${packaging}/varnok.6.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
 install(FILES "${packaging}/copyright" "${packaging}/changelog.gz" DESTINATION "${docdir}")
 

@@ -3,9 +3,10 @@
 # manifest and the service worker that keeps it all for offline play. Any static web
 # server serves the folder as it is.
 
-find_program(VARNOK_RSVG_CONVERT rsvg-convert REQUIRED)
+varnok_require_tool(VARNOK_RSVG_CONVERT rsvg-convert librsvg2-bin web)
 # Debian's own, which has Pillow (python3-pil) to pack the icons.
-find_program(VARNOK_DEBIAN_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+varnok_require_tool(VARNOK_DEBIAN_PYTHON python3 python3 web PATHS /usr/bin NO_DEFAULT_PATH)
+varnok_require_python_module("${VARNOK_DEBIAN_PYTHON}" PIL python3-pil web)
 set(VARNOK_PAGE_DIR "${PROJECT_SOURCE_DIR}/src/web/site")
 
 set(site_files)
@@ -56,3 +57,12 @@ add_custom_command(OUTPUT "${worker}"
           "${CMAKE_CURRENT_SOURCE_DIR}/make_service_worker.py" "${CMAKE_CURRENT_SOURCE_DIR}/sw.js.in"
   COMMENT "Site: the service worker and its list")
 add_custom_target(varnok_site ALL DEPENDS ${site_files} "${worker}")
+
+# The site as one download, the same bytes for the same site (SOURCE_DATE_EPOCH dates
+# it): what a release offers for a static host.
+set(VARNOK_SITE_ZIP "${PROJECT_BINARY_DIR}/varnok-${PROJECT_VERSION}-web.zip")
+add_custom_command(OUTPUT "${VARNOK_SITE_ZIP}"
+  COMMAND "${VARNOK_DEBIAN_PYTHON}" "${CMAKE_CURRENT_SOURCE_DIR}/pack_site.py" "${VARNOK_SITE_DIR}" "${VARNOK_SITE_ZIP}"
+  DEPENDS "${worker}" ${site_files} varnok_module "${CMAKE_CURRENT_SOURCE_DIR}/pack_site.py"
+  COMMENT "Site: packed as ${VARNOK_SITE_ZIP}")
+add_custom_target(varnok_site_zip ALL DEPENDS "${VARNOK_SITE_ZIP}")

@@ -11,7 +11,7 @@
 #include "driver/driver_session.h"
 #include "driver/memory_store.h"
 #ifdef __EMSCRIPTEN__
-#include "web/plain_file_store.h"
+#include "store/plain_file_store.h"
 #else
 #include "store/ini_file_store.h"
 #endif

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <iterator>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "driver/json.h"
+#include "form/look_fields.h"
 #include "form/utf8.h"
 
 namespace varnok {
@@ -23,6 +25,13 @@ std::string_view splitWord(std::string_view text, std::string_view& rest, bool& 
     hadSpace = space != std::string_view::npos;
     rest = hadSpace ? text.substr(space + 1) : std::string_view();
     return text.substr(0, space);
+}
+
+// The fields of a control's look that `get` reports: what the rules change.
+bool reported(std::string_view key, ControlKind kind) {
+    static constexpr std::string_view kReported[] = {"text", "visible", "enabled", "left", "top", "width", "height"};
+    if (key == "checked") return kind == ControlKind::Option;
+    return std::find(std::begin(kReported), std::end(kReported), key) != std::end(kReported);
 }
 
 bool parseDraw(std::string_view text, double& r) {
@@ -150,11 +159,12 @@ std::string DriverSession::get(std::string_view name, std::string_view, bool) {
     const Control* c = target(name, why);
     if (c == nullptr) return error(why);
     json::Object reply;
-    reply.add("name", c->name).add("kind", kindName(c->kind)).add("text", c->text);
-    reply.add("visible", c->visible).add("enabled", c->enabled);
-    reply.add("left", c->geometry.left).add("top", c->geometry.top);
-    reply.add("width", c->geometry.width).add("height", c->geometry.height);
-    if (c->kind == ControlKind::Option) reply.add("checked", c->checked);
+    reply.add("name", c->name).add("kind", kindName(c->kind));
+    visitLook(*c, [&](std::string_view key, auto value) {
+        if constexpr (!std::is_same_v<decltype(value), std::nullptr_t>) {
+            if (reported(key, c->kind)) reply.add(key, value);
+        }
+    });
     return reply.str();
 }
 

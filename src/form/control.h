@@ -43,17 +43,17 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
-// One control of a screen: everything a front end needs to draw it, and all the state
-// the game's rules read and write. The text is the value: numbers live here as text.
-struct Control {
-    std::string name;
-    ControlKind kind = ControlKind::Label;
-    std::string text;
-    Rect geometry;
-    std::string container;  // name of the frame holding it; empty for the client area
+// Everything a front end draws of a control, compared whole: a widget drawn from a look
+// equal to the form's needs nothing. visitLook() below binds these members in this
+// order and writes them for the page and the driver, so a field added here is drawn
+// everywhere or does not compile.
+struct ControlLook {
+    std::string text;  // the value: numbers live here as text
     bool visible = true;
     bool enabled = true;
+    Rect geometry;
     bool checked = false;           // option buttons
+    std::string container;          // name of the frame holding it; empty for the client area
     std::optional<FontSpec> font;   // absent: the window's default face
     std::optional<Rgb> foreground;  // absent: the window's text colour
     std::optional<Rgb> background;  // absent: see-through (labels, shapes) or the
@@ -63,10 +63,22 @@ struct Control {
     bool multiLine = false;  // text boxes
     bool readOnly = false;   // text boxes
     bool border = true;      // shapes: the outline is drawn
+    bool operator==(const ControlLook&) const = default;
+};
+
+// One control of a screen: what it is, what it looks like (all the state the game's
+// rules read and write is drawn), and what a screen reader says of it.
+struct Control : ControlLook {
+    std::string name;
+    ControlKind kind = ControlKind::Label;
     // What a screen reader says of it: "{}" is its own text, "{Name}" the text of the
     // control Name of the same form without a trailing ":", the rest literal. Empty:
     // its own text.
     std::string spokenTemplate;
+
+    const ControlLook& look() const { return *this; }
+    // Whole: its look, name, kind and spoken template.
+    bool operator==(const Control&) const = default;
 
     Control& in(std::string_view frame) {
         container = std::string(frame);

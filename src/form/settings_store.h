@@ -14,11 +14,12 @@ using StoreEntries = std::vector<std::pair<std::string, std::string>>;
 // what it held before).
 enum class StoreOutcome {
     Done,
-    LockHeld,     // another running game is changing the store
-    NotWritable,  // the file or its folder cannot be written
-    NoSpace,      // the disk is full, or a quota or a file-size limit is reached
-    Unreadable,   // the file is not one the game can read, so it is left alone
-    TooLarge,     // the file would grow past what the game reads back
+    LockHeld,      // another running game is changing the store
+    LockUnusable,  // the lock file beside the store cannot be opened at all
+    NotWritable,   // the file or its folder cannot be written
+    NoSpace,       // the disk is full, or a quota or a file-size limit is reached
+    Unreadable,    // the file is not one the game can read, so it is left alone
+    TooLarge,      // the file would grow past what the game reads back
 };
 
 // The per-user lasting store of application "Varnok": text values by section and key.

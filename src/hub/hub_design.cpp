@@ -30,7 +30,7 @@ FormDesign design() {
             label("kill", "0", {6000, 1200, 495, 255}).spoken("{Label9}: {}"),
             label("Label8", "Здоровье:", {4080, 1800, 855, 255}),
             label("heals", "10", {5040, 1800, 375, 255}).spoken("{Label8}: {}"),
-            label("Label7", "/", {5400, 1800, 135, 255}),
+            label("Label7", "/", {5400, 1800, 135, 255}).spoken("{Label8}: {heals} {}"),
             label("hea2", "10", {5640, 1800, 375, 255}).spoken("{Label8}: {heals} {Label7} {}"),
             label("Label6", "Деньги:", {4080, 2280, 735, 255}),
             label("money", "200", {4800, 2280, 495, 255}).spoken("{Label6}: {}"),

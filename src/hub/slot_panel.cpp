@@ -19,6 +19,9 @@ std::string saveFailed(const SettingsStore& store, StoreOutcome cause) {
     std::string_view why;
     switch (cause) {
     case StoreOutcome::LockHeld: why = "файл сохранений сейчас записывает другая запущенная игра"; break;
+    case StoreOutcome::LockUnusable:
+        why = "файл блокировки Varnok.conf.lock рядом с файлом сохранений недоступен";
+        break;
     case StoreOutcome::Unreadable: why = "файл сохранений не читается, и игра его не тронет"; break;
     case StoreOutcome::TooLarge: why = "файл сохранений стал бы больше, чем игра может прочитать (1 МиБ)"; break;
     case StoreOutcome::NoSpace: why = "на диске нет места или превышен предельный размер файла"; break;

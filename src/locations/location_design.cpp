@@ -16,7 +16,7 @@ FormDesign design(std::string_view name, std::string caption, std::vector<Contro
         label("exp", "0", {1320, 960, 375, 255}).in(kPanel).withFont(sansSerif(8.25, true)).spoken("{Label5}: {}"),
         label("Label8", "Здоровье:", {1920, 360, 855, 255}).in(kPanel),
         label("heals", "0", {2880, 360, 375, 255}).in(kPanel).spoken("{Label8}: {}"),
-        label("Label7", "/", {3240, 360, 135, 255}).in(kPanel),
+        label("Label7", "/", {3240, 360, 135, 255}).in(kPanel).spoken("{Label8}: {heals} {}"),
         label("hea2", "0", {3480, 360, 375, 255}).in(kPanel).spoken("{Label8}: {heals} {Label7} {}"),
         label("Label6", "Деньги:", {1920, 600, 735, 255}).in(kPanel),
         label("money", "0", {2640, 600, 495, 255}).in(kPanel).spoken("{Label6}: {}"),

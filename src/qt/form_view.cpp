@@ -1,11 +1,9 @@
 #include "qt/form_view.h"
 
 #include <QFontMetrics>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -16,6 +14,7 @@
 #include "qt/fitted_text.h"
 #include "qt/fonts.h"
 #include "qt/frame_box.h"
+#include "qt/narration_view.h"
 #include "qt/shape_widget.h"
 #include "qt/wrap_button.h"
 
@@ -40,16 +39,6 @@ Qt::Alignment horizontal(Alignment alignment) {
 }
 
 QColor colour(const Rgb& rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
-
-// Whether the widget drawn from `before` needs nothing to show `now`: every property
-// the view draws is the same.
-bool drawsAlike(const Control& now, const Control& before) {
-    return now.text == before.text && now.geometry == before.geometry && now.visible == before.visible &&
-           now.enabled == before.enabled && now.checked == before.checked && now.font == before.font &&
-           now.foreground == before.foreground && now.background == before.background &&
-           now.alignment == before.alignment && now.maxLength == before.maxLength && now.readOnly == before.readOnly &&
-           now.border == before.border && now.container == before.container;
-}
 
 // The palette role a control's background colour paints.
 QPalette::ColorRole fillRole(ControlKind kind) {
@@ -218,17 +207,8 @@ QWidget* FormView::create(const Control& c, QWidget* parent) {
     }
     case ControlKind::TextBox:
         if (c.multiLine) {
-            auto* box = new QPlainTextEdit(parent);
-            box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-            box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-            box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            box->setTabChangesFocus(true);
-            connect(box, &QPlainTextEdit::textChanged, this, [this, name, box] {
-                if (syncing_ || box->isReadOnly()) return;
-                actedOn(name);
-                Q_EMIT typed(name, box->toPlainText());
-            });
-            w = box;
+            // Every multi-line box of the designs is read-only: the narration.
+            w = new NarrationView(parent);
         } else {
             auto* box = new QLineEdit(parent);
             // Every change the player makes, typed or set by an assistive tool.
@@ -252,7 +232,7 @@ void FormView::sync(const Form& form) {
     const std::vector<Control>& controls = form.controls();
     changed_.clear();
     for (std::size_t i = 0; i < controls.size() && i < drawn_.size(); ++i) {
-        if (!drawn_[i].current || !drawsAlike(controls[i], drawn_[i].synced)) changed_.push_back(i);
+        if (!drawn_[i].current || controls[i].look() != drawn_[i].synced) changed_.push_back(i);
     }
     if (changed_.empty()) return;
 
@@ -271,7 +251,7 @@ void FormView::sync(const Form& form) {
         }
         if (c.kind == ControlKind::Option) optionsChanged = true;
         syncOne(form, c, d);
-        d.synced = c;
+        d.synced = c.look();
         d.current = true;
     }
     if (optionsChanged) syncOptionFocus(form);
@@ -317,13 +297,6 @@ void FormView::syncOne(const Form& form, const Control& c, Drawn& drawn) {
             const Qt::Alignment alignment = horizontal(c.alignment) | Qt::AlignVCenter;
             if (line->alignment() != alignment) line->setAlignment(alignment);
             if (line->isReadOnly() != c.readOnly) line->setReadOnly(c.readOnly);
-        } else if (auto* box = qobject_cast<QPlainTextEdit*>(w)) {
-            if (box->isReadOnly() != c.readOnly) {
-                box->setReadOnly(c.readOnly);
-                // A caret shows where the focus is, and the keys move through the text.
-                if (c.readOnly)
-                    box->setTextInteractionFlags(box->textInteractionFlags() | Qt::TextSelectableByKeyboard);
-            }
         }
         break;
     case ControlKind::Shape:
@@ -362,15 +335,14 @@ void FormView::syncText(const Form& form, const Control& c, Drawn& drawn) {
         }
         return;
     case ControlKind::Frame:
-        if (auto* group = static_cast<QGroupBox*>(w); group->title() != literal(c.text)) {
-            group->setTitle(literal(c.text));
-        }
+        // Cut short like a label's: a fighter's name as wide as it may be captions a panel.
+        drawn.cut = !static_cast<FrameBox*>(w)->setCaption(qt(c.text));
         return;
     case ControlKind::TextBox:
         if (auto* line = qobject_cast<QLineEdit*>(w)) {
             // Only when it differs, so the cursor stays where the player typed.
             if (line->text() != qt(c.text)) line->setText(qt(c.text));
-        } else if (auto* box = qobject_cast<QPlainTextEdit*>(w)) {
+        } else if (auto* box = qobject_cast<NarrationView*>(w)) {
             // Compared with what it was last given, not with what the widget reports
             // back (it converts line ends), so an unchanged text keeps its scroll.
             if (!drawn.hasText || drawn.text != c.text) {

@@ -49,7 +49,7 @@ private:
     struct Drawn {
         QWidget* widget = nullptr;
         QPalette basePalette;  // as the widget was made, before the design's colours
-        Control synced;        // the control as the widget last showed it
+        ControlLook synced;    // the look the widget last showed
         bool current = false;  // false until synced, and once the player acts on it
         std::string text;      // the text last given to a multi-line box
         bool hasText = false;

@@ -13,6 +13,9 @@ class FrameBox final : public QGroupBox {
 public:
     using QGroupBox::QGroupBox;
 
+    // Shows `caption` as it stands, cut short with "…" where the frame is too narrow
+    // for it, the whole of it then in the tooltip. Whether it shows whole.
+    bool setCaption(const QString& caption);
     // Where the caption is drawn, in the frame's coordinates.
     QRect captionRect() const;
 

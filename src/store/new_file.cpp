@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <string_view>
 
+#include "store/this_process.h"
+
 namespace varnok::storefile {
 namespace {
 
@@ -26,12 +28,12 @@ pid_t leftBy(std::string_view entry, std::string_view prefix) {
     return pid;
 }
 
-bool isGone(pid_t pid) { return pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH); }
-
 }  // namespace
 
 NewFile::NewFile(int folder, std::string name, unsigned mode)
-    : folder_(folder), name_(std::move(name)), temporaryName_("." + name_ + "." + std::to_string(::getpid()) + ".tmp") {
+    : folder_(folder),
+      name_(std::move(name)),
+      temporaryName_("." + name_ + "." + std::to_string(thisProcess()) + ".tmp") {
     removeLeftovers();
     // An unnamed file can be put in place only through /proc.
     if (::access("/proc/self/fd", X_OK) == 0) {

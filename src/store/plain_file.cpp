@@ -17,14 +17,14 @@ Descriptor::~Descriptor() {
 
 bool isAbsence(int error) { return error == ENOENT || error == ENOTDIR; }
 
-Contents read(const char* path) {
+Contents read(int folder, const char* name) {
     struct stat info {};
     // Looked at before it is opened: opening a device can do things of its own.
-    if (::stat(path, &info) != 0) return {isAbsence(errno) ? State::Absent : State::Unreadable, {}};
+    if (::fstatat(folder, name, &info, 0) != 0) return {isAbsence(errno) ? State::Absent : State::Unreadable, {}};
     if (!S_ISREG(info.st_mode)) return {State::Unreadable, {}};
 
     // Non-blocking, in case a pipe took the file's place since.
-    const Descriptor fd(::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const Descriptor fd(::openat(folder, name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.get() < 0) return {isAbsence(errno) ? State::Absent : State::Unreadable, {}};
     if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
         static_cast<std::size_t>(info.st_size) > kMaxStoreBytes) {
@@ -46,9 +46,9 @@ Contents read(const char* path) {
     return contents;
 }
 
-bool isReplaceable(const char* path) {
+bool isReplaceable(int folder, const char* name) {
     struct stat info {};
-    if (::stat(path, &info) != 0) return isAbsence(errno);
+    if (::fstatat(folder, name, &info, 0) != 0) return isAbsence(errno);
     return S_ISREG(info.st_mode);
 }
 

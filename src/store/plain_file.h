@@ -2,8 +2,9 @@
 
 #include <string>
 
-// The store file through plain POSIX calls, shared by the desktop's file store and the
-// driver built to WebAssembly (whose files, under node, are the real ones).
+// The store file through plain POSIX calls, for the file medium of the desktop and of
+// the driver built to WebAssembly (whose files, under node, are the real ones). A name
+// is looked up in the folder open as `folder` (AT_FDCWD for a path).
 namespace varnok::plainfile {
 
 // Closes a descriptor when it goes out of scope.
@@ -35,11 +36,11 @@ struct Contents {
 
 // Never opens a pipe, a device or a folder for reading, so it never blocks on one. A
 // file over kMaxStoreBytes is unreadable.
-Contents read(const char* path);
+Contents read(int folder, const char* name);
 
 // Whether `path` names nothing or, through any links, a regular file: what may be
 // replaced.
-bool isReplaceable(const char* path);
+bool isReplaceable(int folder, const char* name);
 
 // False, with errno set, when a write fails or makes no progress.
 bool writeAll(int fd, const std::string& bytes);

@@ -4,16 +4,40 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFile>
 #include <cerrno>
 
 #include "store/new_file.h"
 #include "store/plain_file.h"
 #include "store/size_limit_signal.h"
-#include "store/store_path.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
 
 namespace varnok::storefile {
 namespace {
+
+#ifdef __EMSCRIPTEN__
+// Under node the C library's fsync flushes nothing: node's own is called on the file
+// node holds open.
+// NOLINTBEGIN
+EM_JS(int, nodeSync, (int fd), {
+    try {
+        require('fs').fsyncSync(FS.getStream(fd).nfd);
+        return 0;
+    } catch (error) {
+        return -1;
+    }
+});
+// NOLINTEND
+int syncToDisk(int fd) {
+    if (nodeSync(fd) == 0) return 0;
+    errno = EIO;
+    return -1;
+}
+#else
+int syncToDisk(int fd) { return ::fsync(fd); }
+#endif
 
 using plainfile::Descriptor;
 using plainfile::writeAll;
@@ -32,29 +56,21 @@ void takeAfter(int fd, const struct stat& like) {
 
 }  // namespace
 
-Contents read(const QString& path) { return plainfile::read(QFile::encodeName(path).constData()); }
-
-bool isReplaceable(const QString& path) { return plainfile::isReplaceable(QFile::encodeName(path).constData()); }
-
-StoreOutcome replace(const QString& path, const std::string& bytes, const QString& like) {
-    const QString target = resolved(path);
-    const Descriptor folder(
-        ::open(QFile::encodeName(folderOf(target)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.get() < 0) return StoreOutcome::NotWritable;
-    const qsizetype slash = target.lastIndexOf(u'/');
+StoreOutcome replace(int folder, const std::string& name, const std::string& bytes, const std::string& like) {
     const SizeLimitSignalIgnored quiet;
     struct stat likeInfo {};
-    const bool hasLike = ::stat(QFile::encodeName(like).constData(), &likeInfo) == 0 && S_ISREG(likeInfo.st_mode);
+    const bool hasLike = ::fstatat(folder, like.c_str(), &likeInfo, 0) == 0 && S_ISREG(likeInfo.st_mode);
     // A file of its own is made as any new file (the umask applies); one that takes
     // another's place stays private until it has that one's bits.
-    NewFile file(folder.get(), QFile::encodeName(target.sliced(slash + 1)).toStdString(), hasLike ? 0600 : 0666);
+    NewFile file(folder, name, hasLike ? 0600 : 0666);
     if (file.fd() < 0) return failure(errno);
     if (hasLike) takeAfter(file.fd(), likeInfo);
-    if (!writeAll(file.fd(), bytes) || ::fsync(file.fd()) != 0) return failure(errno);
+    if (!writeAll(file.fd(), bytes) || syncToDisk(file.fd()) != 0) return failure(errno);
     if (!file.putInPlace()) return failure(errno);
     // The rename is lasting only once the folder's entry is on disk too. Best effort: the
     // file itself is already whole under its name.
-    (void)::fsync(folder.get());
+    const Descriptor listing(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (listing.get() >= 0) (void)syncToDisk(listing.get());
     return StoreOutcome::Done;
 }
 

@@ -1,32 +1,18 @@
 #pragma once
 
-#include <QString>
 #include <string>
 
 #include "form/settings_store.h"
-#include "store/plain_file.h"
 
-// The store file on disk: read only when it is a regular file (through a symbolic link
-// too), and replaced whole or not at all.
+// The store file replaced whole or not at all, in the folder a change holds open.
 namespace varnok::storefile {
 
-using State = plainfile::State;
-using Contents = plainfile::Contents;
-
-// Never opens a pipe, a device or a folder for reading, so it never blocks on one. A
-// file over kMaxStoreBytes is unreadable.
-Contents read(const QString& path);
-
-// Whether `path` names nothing or, through any links, a regular file: what may be
-// replaced.
-bool isReplaceable(const QString& path);
-
-// Writes `bytes` beside the file `path` resolves to, flushes them to disk and renames
-// them over it, so that at any instant the file is the old one or the new one, whole. A
-// link is kept and its target replaced. The new file takes the permission bits, owner
-// and group of `like` where that is a regular file (the file itself, for a save), as far
-// as the process may give them. Unless Done, the old file is as it was: NoSpace for a
-// full disk, a quota or a file-size limit (never a SIGXFSZ), NotWritable otherwise.
-StoreOutcome replace(const QString& path, const std::string& bytes, const QString& like);
+// Writes `bytes` beside the file `name` of the folder open as `folder`, flushes them to
+// disk and renames them over it, so that at any instant the file is the old one or the
+// new one, whole. The new file takes the permission bits, owner and group of the file
+// `like` of that folder where that is a regular file (the store itself, for a save), as
+// far as the process may give them. Unless Done, the old file is as it was: NoSpace for
+// a full disk, a quota or a file-size limit (never a SIGXFSZ), NotWritable otherwise.
+StoreOutcome replace(int folder, const std::string& name, const std::string& bytes, const std::string& like);
 
 }  // namespace varnok::storefile

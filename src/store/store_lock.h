@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QString>
+#include <sys/stat.h>
+
+#include <string>
 
 namespace varnok {
 
@@ -14,11 +16,13 @@ public:
     enum class Result {
         Taken,
         Held,        // a live game keeps it past the wait
-        Impossible,  // no lock can be made there: no permission, or something other than a
-                     // regular file in its place, which is never opened
+        Unusable,    // a lock file is there that cannot be opened at all, or something
+                     // other than a regular file is in its place, which is never opened
+        Impossible,  // no lock file can be made there (the folder refuses it)
     };
 
-    explicit StoreLock(const QString& resolvedStoreFile);
+    // The lock file `name` in the folder open as `folder`, which outlives the lock.
+    StoreLock(int folder, std::string name);
     ~StoreLock();
     StoreLock(const StoreLock&) = delete;
     StoreLock& operator=(const StoreLock&) = delete;
@@ -27,11 +31,18 @@ public:
     Result acquire();
 
 private:
-    enum class Try { Taken, Held, Again, Impossible };
+    enum class Try { Taken, Held, Again, Unusable, Impossible };
     Try tryOnce();
+#ifdef __EMSCRIPTEN__
+    enum class Holder { Live, Gone, Changed, Unknown };
+    Holder holder(const struct stat& lock) const;
+#else
+    int open() const;
+#endif
     void writeOwner() const;
 
-    QByteArray path_;
+    int folder_;
+    std::string name_;
     int fd_ = -1;
 };
 

@@ -3,8 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFile>
-#include <string>
+#include <cerrno>
 
 namespace varnok::storefile {
 namespace {
@@ -14,8 +13,8 @@ constexpr int kMaxLinks = 40;
 
 }  // namespace
 
-QString resolved(const QString& path) {
-    std::string current = QFile::encodeName(path).toStdString();
+std::string resolved(const std::string& path) {
+    std::string current = path;
     for (int hops = 0; hops < kMaxLinks; ++hops) {
         struct stat info {};
         if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) break;
@@ -29,14 +28,28 @@ QString resolved(const QString& path) {
         }
         current = std::move(target);
     }
-    return QFile::decodeName(QByteArray::fromStdString(current));
+    return current;
 }
 
-QString folderOf(const QString& path) {
-    const qsizetype slash = path.lastIndexOf(u'/');
-    if (slash < 0) return QStringLiteral(".");
-    if (slash == 0) return QStringLiteral("/");
-    return path.first(slash);
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string nameOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool makeFolders(const std::string& folder) {
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) == 0) return S_ISDIR(info.st_mode);
+    if (errno != ENOENT && errno != ENOTDIR) return false;
+    const std::string parent = folderOf(folder);
+    if (parent != folder && !makeFolders(parent)) return false;
+    if (::mkdir(folder.c_str(), 0777) == 0) return true;
+    return errno == EEXIST && ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 }  // namespace varnok::storefile

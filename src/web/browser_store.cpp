@@ -1,29 +1,50 @@
 #include "web/browser_store.h"
 
 namespace varnok {
-namespace {
 
-// Releases the page's lock however the change ends.
-class HeldLock {
+// The page's storage as a medium. Without locks (a browser that refuses them) a change
+// still goes ahead: it is still whole, and only a save made in another tab that same
+// instant could be lost.
+class PageMedium final : public StoreMedium {
 public:
-    explicit HeldLock(SavesHost& host) : host_(host) {
-        // Without locks (a browser that refuses them) the change still goes ahead: it is
-        // still whole, and only a save made in another tab that same instant could be lost.
+    explicit PageMedium(SavesHost& host) : host_(host) {}
+
+    StoreOutcome lock() override {
+        refusal_ = BrowserStore::Failure::None;
         (void)host_.lock();
+        return StoreOutcome::Done;
     }
-    ~HeldLock() { host_.unlock(); }
-    HeldLock(const HeldLock&) = delete;
-    HeldLock& operator=(const HeldLock&) = delete;
+    void unlock() override { host_.unlock(); }
+
+    Loaded load() override {
+        SavesHost::Loaded now = host_.load();
+        switch (now.kept) {
+        case SavesHost::Kept::Absent: return {Kept::Absent, {}};
+        case SavesHost::Kept::Read: return {Kept::Read, std::move(now.text)};
+        case SavesHost::Kept::Unreadable: break;
+        }
+        return {Kept::Unreadable, {}};
+    }
+
+    StoreOutcome replace(const std::string& bytes) override {
+        switch (host_.store(bytes)) {
+        case SavesHost::Stored::Done: return StoreOutcome::Done;
+        case SavesHost::Stored::Quota: refusal_ = BrowserStore::Failure::Quota; return StoreOutcome::NoSpace;
+        case SavesHost::Stored::Refused: break;
+        }
+        refusal_ = BrowserStore::Failure::Refused;
+        return StoreOutcome::NotWritable;
+    }
+
+    bool keepDamagedCopy(const std::string& /*original*/) override { return false; }
+
+    // What the page answered when the last change's text was not kept.
+    BrowserStore::Failure refusal() const { return refusal_; }
 
 private:
     SavesHost& host_;
+    BrowserStore::Failure refusal_ = BrowserStore::Failure::None;
 };
-
-bool readable(const SavesHost::Loaded& loaded) {
-    return loaded.kept != SavesHost::Kept::Unreadable && loaded.text.size() <= kMaxStoreBytes;
-}
-
-}  // namespace
 
 const char* failureName(BrowserStore::Failure failure) {
     switch (failure) {
@@ -37,23 +58,22 @@ const char* failureName(BrowserStore::Failure failure) {
     return "";
 }
 
-bool BrowserStore::refresh() {
-    const SavesHost::Loaded now = host_.load();
-    const bool ok = readable(now);
-    seen_ = ok ? StoreText(now.text) : StoreText();
-    return ok;
-}
+BrowserStore::BrowserStore(SavesHost& host) : BrowserStore(std::make_unique<PageMedium>(host)) {}
+
+BrowserStore::BrowserStore(std::unique_ptr<PageMedium> page) : page_(page.get()), text_(std::move(page)) {}
+
+bool BrowserStore::refresh() { return text_.refresh(); }
 
 std::optional<std::string> BrowserStore::read(std::string_view section, std::string_view key) const {
-    return seen_.read(section, key);
+    return text_.read(section, key);
 }
 
 StoreOutcome BrowserStore::write(std::string_view section, const StoreEntries& entries) {
-    return change([&](StoreText& text) { return text.write(section, entries); });
+    return told(text_.write(section, entries));
 }
 
 StoreOutcome BrowserStore::remove(std::string_view section, std::string_view key) {
-    return change([&](StoreText& text) { return text.remove(section, key); });
+    return told(text_.remove(section, key));
 }
 
 std::optional<std::string_view> BrowserStore::ownCause(StoreOutcome outcome) const {
@@ -66,36 +86,25 @@ std::optional<std::string_view> BrowserStore::ownCause(StoreOutcome outcome) con
             return "браузер не даёт этому сайту сохранять данные (например, в приватном окне)";
         return "браузер не смог записать сохранения";
     case StoreOutcome::LockHeld:
+    case StoreOutcome::LockUnusable:
     case StoreOutcome::Done: break;
     }
     return std::nullopt;
 }
 
-template <typename Edit>
-StoreOutcome BrowserStore::change(const Edit& edit) {
-    const HeldLock lock(host_);
-    // The text as it is now: another tab may have saved since it was read.
-    const SavesHost::Loaded now = host_.load();
-    if (!readable(now)) {
+StoreOutcome BrowserStore::told(StoreOutcome outcome) {
+    if (outcome == StoreOutcome::Done) {
+        lastFailure_ = Failure::None;
+    } else if (page_->refusal() != Failure::None) {
+        lastFailure_ = page_->refusal();
+    } else if (outcome == StoreOutcome::Unreadable) {
         lastFailure_ = Failure::Unreadable;
-        return StoreOutcome::Unreadable;
+    } else if (outcome == StoreOutcome::TooLarge) {
+        lastFailure_ = Failure::TooLarge;
+    } else {
+        lastFailure_ = Failure::NotWritable;
     }
-    // A damaged text keeps its damage: the page has no place beside it for a copy of the
-    // original, so nothing of it is mended away.
-    StoreText text(now.text);
-    switch (const StoreOutcome edited = edit(text)) {
-    case StoreOutcome::Done: break;
-    case StoreOutcome::TooLarge: lastFailure_ = Failure::TooLarge; return edited;
-    default: lastFailure_ = Failure::NotWritable; return edited;
-    }
-    switch (host_.store(text.bytes())) {
-    case SavesHost::Stored::Done: break;
-    case SavesHost::Stored::Quota: lastFailure_ = Failure::Quota; return StoreOutcome::NoSpace;
-    case SavesHost::Stored::Refused: lastFailure_ = Failure::Refused; return StoreOutcome::NotWritable;
-    }
-    seen_ = std::move(text);
-    lastFailure_ = Failure::None;
-    return StoreOutcome::Done;
+    return outcome;
 }
 
 }  // namespace varnok

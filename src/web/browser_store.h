@@ -3,20 +3,22 @@
 #include <string_view>
 
 #include "form/settings_store.h"
-#include "store/store_text.h"
+#include "store/text_store.h"
 #include "web/saves_host.h"
 
 namespace varnok {
 
-// The saves in the browser: the same INI text the desktop keeps in Varnok.conf, read and
-// written by the same code. Reads come from the text as last read; every change is made
-// under the lock on the text as stored then, verified, and kept whole or not at all.
+class PageMedium;
+
+// The saves in the browser: the same INI text the desktop keeps in Varnok.conf, changed
+// by the same TextStore over the page's storage. The page has no place beside the text
+// for a copy of a damaged original, so a damaged text keeps its damage.
 class BrowserStore final : public SettingsStore {
 public:
     // Why the last change was not made, for the page to tell beside the game's message.
     enum class Failure { None, Unreadable, TooLarge, NotWritable, Quota, Refused };
 
-    explicit BrowserStore(SavesHost& host) : host_(host) {}
+    explicit BrowserStore(SavesHost& host);
 
     using SettingsStore::read;
     std::optional<std::string> read(std::string_view section, std::string_view key) const override;
@@ -29,11 +31,11 @@ public:
     Failure lastFailure() const { return lastFailure_; }
 
 private:
-    template <typename Edit>
-    StoreOutcome change(const Edit& edit);
+    explicit BrowserStore(std::unique_ptr<PageMedium> page);
+    StoreOutcome told(StoreOutcome outcome);
 
-    SavesHost& host_;
-    StoreText seen_;
+    PageMedium* page_;  // owned by text_
+    TextStore text_;
     Failure lastFailure_ = Failure::None;
 };
 

@@ -1,30 +1,13 @@
 #include "web/form_json.h"
 
-#include <cstdio>
+#include <cstddef>
 
+#include "form/look_fields.h"
 #include "form/spoken_name.h"
 #include "web/json_text.h"
 
 namespace varnok {
 namespace {
-
-const char* alignmentName(Alignment alignment) {
-    switch (alignment) {
-    case Alignment::Left: return "left";
-    case Alignment::Centre: return "centre";
-    case Alignment::Right: return "right";
-    }
-    return "left";
-}
-
-// The page's two faces, one for each face the designs name.
-const char* faceName(const FontSpec& font) {
-    switch (font.face) {
-    case Face::ComicSans: return "comic";
-    case Face::SansSerif: return "sans";
-    }
-    return "sans";
-}
 
 // Writes `"key":` after a comma where one is due.
 class Fields {
@@ -42,17 +25,11 @@ public:
         return out_;
     }
     void text(const char* name, std::string_view value) { key(name).string(value); }
-    void number(const char* name, double value) { key(name).number(value); }
-    void flag(const char* name, bool value) { key(name).raw(value ? "true" : "false"); }
-    void colour(const char* name, const std::optional<Rgb>& rgb) {
-        if (!rgb) {
-            key(name).raw("null");
-            return;
-        }
-        char hex[8];
-        std::snprintf(hex, sizeof hex, "#%02x%02x%02x", rgb->red & 0xFF, rgb->green & 0xFF, rgb->blue & 0xFF);
-        text(name, hex);
-    }
+    // A field of the look.
+    void operator()(const char* name, std::string_view value) { text(name, value); }
+    void operator()(const char* name, double value) { key(name).number(value); }
+    void operator()(const char* name, bool value) { key(name).raw(value ? "true" : "false"); }
+    void operator()(const char* name, std::nullptr_t) { key(name).raw("null"); }
 
 private:
     JsonText& out_;
@@ -63,31 +40,7 @@ void appendControl(JsonText& out, const Form& form, const Control& c) {
     Fields f(out);
     f.text("name", c.name);
     f.text("kind", kindName(c.kind));
-    f.text("text", c.text);
-    f.number("left", c.geometry.left);
-    f.number("top", c.geometry.top);
-    f.number("width", c.geometry.width);
-    f.number("height", c.geometry.height);
-    f.text("container", c.container);
-    f.flag("visible", c.visible);
-    f.flag("enabled", c.enabled);
-    f.flag("checked", c.checked);
-    if (c.font) {
-        f.text("face", faceName(*c.font));
-        f.number("points", c.font->points);
-        f.flag("bold", c.font->bold);
-    } else {
-        f.key("face").raw("null");
-        f.number("points", FontSpec{}.points);
-        f.flag("bold", false);
-    }
-    f.colour("foreground", c.foreground);
-    f.colour("background", c.background);
-    f.text("align", alignmentName(c.alignment));
-    f.number("maxLength", c.maxLength);
-    f.flag("multiLine", c.multiLine);
-    f.flag("readOnly", c.readOnly);
-    f.flag("border", c.border);
+    visitLook(c, f);
     f.text("spoken", spokenName(form, c));
 }
 

@@ -5,8 +5,11 @@ Each case sets up a folder, runs varnok-driver on it and checks what the save to
 what it left on disk:
   too-large      a save that would make the file larger than the game reads back is
                  refused and told; the file stays as it was
-  lock-not-file  a named pipe where the lock goes: the save is told as failed at once
-                 and the pipe is left alone
+  lock-not-file  a named pipe where the lock goes: the save is told as failed at once,
+                 naming the lock file, and the pipe is left alone
+  lock-held      a live game holds the lock (an flock, and its process named in the
+                 file, as QLockFile keeps it): the save waits, then is told as failed,
+                 and the file stays as it was
   size-limit     under a file-size limit (ulimit -f) with SIGXFSZ at its default, the
                  save is told as failed, the game goes on and the old file stays
   two-links      two games saving at once through two symbolic links to one file lose
@@ -16,6 +19,7 @@ what it left on disk:
                  library, on a file system without unnamed files too
 usage: store_faults.py DRIVER CASE [--shim KILL_AT_RENAME_LIBRARY [NO_UNNAMED_FILES_LIBRARY]]
 """
+import fcntl
 import json
 import os
 import resource
@@ -32,7 +36,8 @@ TWO_SLOTS = (b"[save1]\nname=Old\nstr=3\nhea1=10\nhea2=10\nheals=10\nexp=0\nkill
 FAILED = "Не удалось сохранить игру: "
 KEPT = ". Ваш боец остаётся в игре, но в слот он не записан."
 TOO_LARGE = FAILED + "файл сохранений стал бы больше, чем игра может прочитать (1 МиБ)" + KEPT
-NOT_WRITABLE = FAILED + "файл сохранений недоступен для записи" + KEPT
+LOCK_UNUSABLE = FAILED + "файл блокировки Varnok.conf.lock рядом с файлом сохранений недоступен" + KEPT
+LOCK_HELD = FAILED + "файл сохранений сейчас записывает другая запущенная игра" + KEPT
 NO_SPACE = FAILED + "на диске нет места или превышен предельный размер файла" + KEPT
 SAVE_SLOT_1 = "click Command6\nclick Command8\n"
 
@@ -102,8 +107,21 @@ def lock_not_file(driver, folder):
     os.mkfifo(lock)
     replies, status = run(driver, store, "set plname Вася\n" + SAVE_SLOT_1, timeout=20)
     expect(status == 0, f"the driver ended with status {status}")
-    expect(messages(replies) == [NOT_WRITABLE], f"the save told {messages(replies)}")
+    expect(messages(replies) == [LOCK_UNUSABLE], f"the save told {messages(replies)}")
     expect(stat.S_ISFIFO(os.lstat(lock).st_mode), "the pipe was not left alone")
+    expect(contents(store) == TWO_SLOTS, "the file changed")
+
+
+def lock_held(driver, folder):
+    store = os.path.join(folder, "Varnok.conf")
+    put(store, TWO_SLOTS)
+    with open(store + ".lock", "wb") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        lock.write(f"{os.getpid()}\npython3\n{os.uname().nodename}\n".encode())
+        lock.flush()
+        replies, status = run(driver, store, "set plname Вася\n" + SAVE_SLOT_1, timeout=20)
+    expect(status == 0, f"the driver ended with status {status}")
+    expect(messages(replies) == [LOCK_HELD], f"the save told {messages(replies)}")
     expect(contents(store) == TWO_SLOTS, "the file changed")
 
 
@@ -167,7 +185,7 @@ def kill_at_rename(driver, folder, *shims):
     expect(sorted(os.listdir(folder)) == ["Varnok.conf"], f"left beside it: {sorted(os.listdir(folder))}")
 
 
-CASES = {"too-large": too_large, "lock-not-file": lock_not_file, "size-limit": size_limit,
+CASES = {"too-large": too_large, "lock-not-file": lock_not_file, "lock-held": lock_held, "size-limit": size_limit,
          "two-links": two_links, "kill-at-rename": kill_at_rename}
 
 

@@ -5,8 +5,7 @@
 #include <QStringList>
 
 #include "store/ini_document.h"
-#include "store/ini_file_store.h"
-#include "store_files.h"
+#include "store_media.h"
 
 namespace varnok::testing {
 namespace {
@@ -78,13 +77,15 @@ QByteArray lineOf(const QByteArray& file, const std::string& key) {
     return "<no line>";
 }
 
+// The format is the text's, kept alike by every medium.
+using FormatOnEveryMedium = OnMedium;
 using StoreFormat = StoreFolder;
 
-TEST_F(StoreFormat, WritesEveryTextAsQSettingsDoesAndBothReadItBackExactly) {
+TEST_P(FormatOnEveryMedium, WritesEveryTextAsQSettingsDoesAndBothReadItBackExactly) {
     {
-        IniFileStore store(path());
+        const auto store = open();
         for (std::size_t i = 0; i < std::size(kTexts); ++i)
-            ASSERT_EQ(store.write("save1", {{key(i), kTexts[i]}}), StoreOutcome::Done);
+            ASSERT_EQ(store->write("save1", {{key(i), kTexts[i]}}), StoreOutcome::Done);
     }
     {
         QSettings theirs(path("theirs.conf"), QSettings::IniFormat);
@@ -93,11 +94,11 @@ TEST_F(StoreFormat, WritesEveryTextAsQSettingsDoesAndBothReadItBackExactly) {
     }
     const QByteArray ours = fileBytes(path());
     const QByteArray theirs = fileBytes(path("theirs.conf"));
-    const IniFileStore again(path());
+    const auto again = open();
     const QSettings reader(path(), QSettings::IniFormat);
     for (std::size_t i = 0; i < std::size(kTexts); ++i) {
         const std::string text = kTexts[i];
-        EXPECT_EQ(again.read("save1", key(i)), text) << text;
+        EXPECT_EQ(again->read("save1", key(i)), text) << text;
         EXPECT_EQ(reader.value(qsettingsKey(i)).toString().toStdString(), text) << text;
         // QSettings drops a leading U+FEFF, so that is escaped here and written as
         // QSettings writes it nowhere else.
@@ -107,20 +108,20 @@ TEST_F(StoreFormat, WritesEveryTextAsQSettingsDoesAndBothReadItBackExactly) {
     }
 }
 
-TEST_F(StoreFormat, ReadsEveryTextQSettingsWrote) {
+TEST_P(FormatOnEveryMedium, ReadsEveryTextQSettingsWrote) {
     {
         QSettings theirs(path(), QSettings::IniFormat);
         for (std::size_t i = 0; i < std::size(kTexts); ++i)
             theirs.setValue(qsettingsKey(i), QString::fromUtf8(kTexts[i]));
     }
-    const IniFileStore store(path());
+    const auto store = open();
     for (std::size_t i = 0; i < std::size(kTexts); ++i) {
         if (startsWithBom(kTexts[i])) continue;  // QSettings lost it when it wrote the file
-        EXPECT_EQ(store.read("save1", key(i)), kTexts[i]) << kTexts[i];
+        EXPECT_EQ(store->read("save1", key(i)), kTexts[i]) << kTexts[i];
     }
 }
 
-TEST_F(StoreFormat, HandEditedLinesReadAsTheyAlwaysDid) {
+TEST_P(FormatOnEveryMedium, HandEditedLinesReadAsTheyAlwaysDid) {
     struct Case {
         const char* file;
         const char* section;
@@ -150,8 +151,8 @@ TEST_F(StoreFormat, HandEditedLinesReadAsTheyAlwaysDid) {
     };
     for (const Case& c : cases) {
         putFile(path(), c.file);
-        const IniFileStore store(path());
-        EXPECT_EQ(store.read(c.section, c.key), c.text) << c.file;
+        const auto store = open();
+        EXPECT_EQ(store->read(c.section, c.key), c.text) << c.file;
         const QSettings theirs(path(), QSettings::IniFormat);
         const QVariant value = theirs.value(QString::fromUtf8(c.section) + u'/' + QString::fromUtf8(c.key));
         // Where QSettings reads a text, it reads the same one.
@@ -160,6 +161,8 @@ TEST_F(StoreFormat, HandEditedLinesReadAsTheyAlwaysDid) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Media, FormatOnEveryMedium, ::testing::ValuesIn(kEveryMedium), mediumName);
 
 TEST_F(StoreFormat, AnEditChangesOnlyTheLinesOfItsKeys) {
     const std::string before =

@@ -12,8 +12,7 @@
 
 #include "character/save_slots.h"
 #include "game_fixture.h"
-#include "store/ini_file_store.h"
-#include "store_files.h"
+#include "store_media.h"
 
 namespace varnok::testing {
 namespace {
@@ -30,12 +29,11 @@ StoreEntries longRecord() {
 
 // In a child whose files may not grow past `limit` bytes, as on a full disk: the write
 // must be told as failed. Exit 0 when it was.
-int writeUnderLimit(const QString& file, rlim_t limit) {
+int writeUnderLimit(const Medium& medium, const QString& file, rlim_t limit) {
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit cap{limit, limit};
     if (::setrlimit(RLIMIT_FSIZE, &cap) != 0) return 2;
-    IniFileStore store(file);
-    return store.write("save1", longRecord()) == StoreOutcome::NoSpace ? 0 : 1;
+    return medium.open(file)->write("save1", longRecord()) == StoreOutcome::NoSpace ? 0 : 1;
 }
 
 // The bytes of one section, from its header to the next one, without the blank lines
@@ -56,37 +54,41 @@ std::pair<mode_t, mode_t> fileTypes(const QString& path) {
     return {through.st_mode & S_IFMT, itself.st_mode & S_IFMT};
 }
 
-using StoreOnDisk = StoreFolder;
+// What only a file can show: its lock, links, permission bits, owner, the files beside it.
+using OnEveryFile = OnMedium;
+// What every medium keeps alike, on hostile texts.
+using HostileTextOnEveryMedium = OnMedium;
 
-TEST_F(StoreOnDisk, AWriteThatFailsPartWayIsToldAndLeavesTheOldFileWhole) {
+TEST_P(OnEveryFile, AWriteThatFailsPartWayIsToldAndLeavesTheOldFileWhole) {
     putFile(path(), kTwoSlots);
-    EXPECT_EQ(inChild([&] { return writeUnderLimit(path(), 200); }), "exit 0");
+    EXPECT_EQ(inChild([&] { return writeUnderLimit(GetParam(), path(), 200); }), "exit 0");
     EXPECT_EQ(fileBytes(path()), kTwoSlots);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Varnok.conf")});
 
     // The first save, with no file yet: still none after the failure.
-    EXPECT_EQ(inChild([&] { return writeUnderLimit(path("First.conf"), 100); }), "exit 0");
+    EXPECT_EQ(inChild([&] { return writeUnderLimit(GetParam(), path("First.conf"), 100); }), "exit 0");
     EXPECT_FALSE(QFileInfo::exists(path("First.conf")));
 }
 
-TEST_F(StoreOnDisk, ARepairThatCannotFinishLeavesTheDamagedFileWhole) {
+TEST_P(OnEveryFile, ARepairThatCannotFinishLeavesTheDamagedFileWhole) {
     // The copy of the damaged file fits under the limit, the mended file does not: the
     // store's own name must still hold the original, whole.
     // Larger than the lock file, which must fit under the limit too.
     const QByteArray damaged =
         "; " + QByteArray(200, '-') + "\n[save1]\nname=Bob\nthis line has no equals sign\n[save2]\nname=Al\n";
     putFile(path(), damaged);
-    EXPECT_EQ(inChild([&] { return writeUnderLimit(path(), static_cast<rlim_t>(damaged.size()) + 16); }), "exit 0");
+    EXPECT_EQ(inChild([&] { return writeUnderLimit(GetParam(), path(), static_cast<rlim_t>(damaged.size()) + 16); }),
+              "exit 0");
     EXPECT_EQ(fileBytes(path()), damaged);
 
-    IniFileStore store(path());
-    ASSERT_EQ(store.write("save1", {{"money", "10"}}), StoreOutcome::Done);
+    const auto store = open();
+    ASSERT_EQ(store->write("save1", {{"money", "10"}}), StoreOutcome::Done);
     EXPECT_EQ(fileBytes(path("Varnok.conf.damaged")), damaged);
     EXPECT_EQ(fileBytes(path()).toStdString(),
               "; " + std::string(200, '-') + "\n[save1]\nname=Bob\nmoney=10\n[save2]\nname=Al\n");
 }
 
-TEST_F(StoreOnDisk, HostileTypedValuesAreDamagedFieldsAndNeverCrash) {
+TEST_P(HostileTextOnEveryMedium, HostileTypedValuesAreDamagedFieldsAndNeverCrash) {
     // A list nested 20,000 deep, and a list that claims 2^32-1 items.
     QByteArray deep = "@Variant(";
     for (int i = 0; i < 20000; ++i) deep += "\\0\\0\\0\\t\\0\\0\\0\\x1";
@@ -94,17 +96,17 @@ TEST_F(StoreOnDisk, HostileTypedValuesAreDamagedFieldsAndNeverCrash) {
     putFile(path(), "[save1]\nname=" + deep +
                         "\nstr=5\nmoney=@Variant(\\0\\0\\0\\t\\xff\\xff\\xff\\xff)\n"
                         "[save2]\nname=Other\n");
-    IniFileStore store(path());
-    EXPECT_FALSE(store.read("save1", "name"));
-    EXPECT_FALSE(store.read("save1", "money"));
-    EXPECT_EQ(store.read("save1", "str"), "5");
-    EXPECT_EQ(storedName(store, "save1"), "-none-");
-    EXPECT_EQ(store.read("save2", "name"), "Other");
-    ASSERT_EQ(store.write("save2", {{"name", "Next"}}), StoreOutcome::Done);
-    EXPECT_EQ(IniFileStore(path()).read("save2", "name"), "Next");
+    const auto store = open();
+    EXPECT_FALSE(store->read("save1", "name"));
+    EXPECT_FALSE(store->read("save1", "money"));
+    EXPECT_EQ(store->read("save1", "str"), "5");
+    EXPECT_EQ(storedName(*store, "save1"), "-none-");
+    EXPECT_EQ(store->read("save2", "name"), "Other");
+    ASSERT_EQ(store->write("save2", {{"name", "Next"}}), StoreOutcome::Done);
+    EXPECT_EQ(open()->read("save2", "name"), "Next");
 }
 
-TEST_F(StoreOnDisk, AStaleOrEmptyLockDoesNotFreezeASave) {
+TEST_P(OnEveryFile, AStaleOrEmptyLockDoesNotFreezeASave) {
     const QString lockFile = path("Varnok.conf.lock");
     const QDateTime longAgo = QDateTime::currentDateTime().addSecs(-3600);
     struct Case {
@@ -133,11 +135,11 @@ TEST_F(StoreOnDisk, AStaleOrEmptyLockDoesNotFreezeASave) {
             ASSERT_TRUE(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
         }
         EXPECT_EQ(inChild([&] {
-                      return IniFileStore(path()).write("save1", {{"name", "New"}}) == StoreOutcome::Done ? 0 : 1;
+                      return open()->write("save1", {{"name", "New"}}) == StoreOutcome::Done ? 0 : 1;
                   }),
                   "exit 0")
             << c.what;
-        EXPECT_EQ(IniFileStore(path()).read("save1", "name"), "New") << c.what;
+        EXPECT_EQ(open()->read("save1", "name"), "New") << c.what;
         EXPECT_FALSE(QFileInfo::exists(lockFile)) << c.what;
     }
 
@@ -146,13 +148,13 @@ TEST_F(StoreOnDisk, AStaleOrEmptyLockDoesNotFreezeASave) {
     QLockFile held(lockFile);
     ASSERT_TRUE(held.tryLock(0));
     EXPECT_EQ(inChild([&] {
-                  return IniFileStore(path()).write("save1", {{"name", "New"}}) == StoreOutcome::LockHeld ? 0 : 1;
+                  return open()->write("save1", {{"name", "New"}}) == StoreOutcome::LockHeld ? 0 : 1;
               }),
               "exit 0");
     EXPECT_EQ(fileBytes(path()), kTwoSlots);
 }
 
-TEST_F(StoreOnDisk, SavingOneSlotLeavesEveryByteOfTheOtherAsItWas) {
+TEST_P(HostileTextOnEveryMedium, SavingOneSlotLeavesEveryByteOfTheOtherAsItWas) {
     // The other slot as edited by hand: an escaped lone surrogate, a list holding NUL, a
     // typed value, a comment, blanks around "=", CR LF, a key the game does not know.
     const QByteArray other =
@@ -162,15 +164,15 @@ TEST_F(StoreOnDisk, SavingOneSlotLeavesEveryByteOfTheOtherAsItWas) {
     const QByteArray mine = "[save1]\r\nname=Old\r\nmoney=1\r\n";
     for (const QByteArray& before : {mine + "\r\n" + other, other + "\r\n" + mine, other}) {
         putFile(path(), before);
-        IniFileStore store(path());
-        ASSERT_EQ(store.write("save1", {{"name", "Вася"}, {"str", "5"}, {"money", "-5"}}), StoreOutcome::Done);
+        const auto store = open();
+        ASSERT_EQ(store->write("save1", {{"name", "Вася"}, {"str", "5"}, {"money", "-5"}}), StoreOutcome::Done);
         const QByteArray after = fileBytes(path());
         EXPECT_EQ(sectionBytes(after, "[save2]"), sectionBytes(before, "[save2]")) << after.toStdString();
-        EXPECT_EQ(IniFileStore(path()).read("save1", "name"), "Вася");
+        EXPECT_EQ(open()->read("save1", "name"), "Вася");
     }
 }
 
-TEST_F(StoreOnDisk, DamagedCopiesStayFewAndNeverBlockASave) {
+TEST_P(OnEveryFile, DamagedCopiesStayFewAndNeverBlockASave) {
     // A hundred copies from earlier runs, as the game once made them.
     putFile(path("Varnok.conf.damaged"), "an old copy");
     for (int n = 1; n < 100; ++n) putFile(dir.filePath(QStringLiteral("Varnok.conf.damaged%1").arg(n)), "an old copy");
@@ -179,8 +181,8 @@ TEST_F(StoreOnDisk, DamagedCopiesStayFewAndNeverBlockASave) {
     for (const QByteArray& damage : {QByteArray("first damage\n"), QByteArray("second damage\n")}) {
         const QByteArray damaged = kTwoSlots + damage;
         putFile(path(), damaged);
-        IniFileStore store(path());
-        ASSERT_EQ(store.write("save1", {{"name", "New"}}), StoreOutcome::Done) << damage.toStdString();
+        const auto store = open();
+        ASSERT_EQ(store->write("save1", {{"name", "New"}}), StoreOutcome::Done) << damage.toStdString();
         EXPECT_EQ(fileBytes(path("Varnok.conf.damaged")), damaged);  // the newest original
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), files);
     }
@@ -189,13 +191,13 @@ TEST_F(StoreOnDisk, DamagedCopiesStayFewAndNeverBlockASave) {
     ASSERT_TRUE(QFile::remove(path("Varnok.conf.damaged")));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Varnok.conf.damaged")));
     putFile(path(), kTwoSlots + "third damage\n");
-    IniFileStore store(path());
-    ASSERT_EQ(store.write("save1", {{"name", "Newer"}}), StoreOutcome::Done);
-    EXPECT_EQ(IniFileStore(path()).read("save1", "name"), "Newer");
+    const auto store = open();
+    ASSERT_EQ(store->write("save1", {{"name", "Newer"}}), StoreOutcome::Done);
+    EXPECT_EQ(open()->read("save1", "name"), "Newer");
     EXPECT_TRUE(fileBytes(path()).contains("third damage\n"));
 }
 
-TEST_F(StoreOnDisk, OnlyRegularFilesAreReadOrReplaced) {
+TEST_P(OnEveryFile, OnlyRegularFilesAreReadOrReplaced) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(path("fifo")).constData(), 0600), 0);
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
     putFile(path("target.conf"), kTwoSlots);
@@ -214,8 +216,8 @@ TEST_F(StoreOnDisk, OnlyRegularFilesAreReadOrReplaced) {
         const QString store = path(name);
         const auto before = fileTypes(store);
         EXPECT_EQ(inChild([&] {
-                      IniFileStore opened(store);
-                      return !opened.refresh() && opened.write("save1", {{"name", "New"}}) == StoreOutcome::Unreadable
+                      const auto opened = open(store);
+                      return !opened->refresh() && opened->write("save1", {{"name", "New"}}) == StoreOutcome::Unreadable
                                  ? 0
                                  : 1;
                   }),
@@ -226,11 +228,11 @@ TEST_F(StoreOnDisk, OnlyRegularFilesAreReadOrReplaced) {
     EXPECT_FALSE(QFileInfo::exists(path("fifo.lock")));
 
     // A link to a regular file, as dotfile managers make: read and written through.
-    IniFileStore linked(path("to-file"));
-    EXPECT_EQ(linked.read("save2", "name"), "Other");
-    ASSERT_EQ(linked.write("save1", {{"name", "New"}}), StoreOutcome::Done);
+    const auto linked = open(path("to-file"));
+    EXPECT_EQ(linked->read("save2", "name"), "Other");
+    ASSERT_EQ(linked->write("save1", {{"name", "New"}}), StoreOutcome::Done);
     EXPECT_TRUE(QFileInfo(path("to-file")).isSymLink());
-    EXPECT_EQ(IniFileStore(path("target.conf")).read("save1", "name"), "New");
+    EXPECT_EQ(open(path("target.conf"))->read("save1", "name"), "New");
 }
 
 mode_t permissionBits(const QString& path) {
@@ -244,33 +246,33 @@ std::pair<uid_t, gid_t> ownerOf(const QString& path) {
     return {info.st_uid, info.st_gid};
 }
 
-TEST_F(StoreOnDisk, CopiesAndReplacementsTakeTheStoresPermissionBits) {
+TEST_P(OnEveryFile, CopiesAndReplacementsTakeTheStoresPermissionBits) {
     // A damaged file, so that a save makes the copy and then the mended file.
     for (const mode_t bits : {mode_t{0600}, mode_t{0640}, mode_t{0604}, mode_t{0664}}) {
         putFile(path(), kTwoSlots + "damage\n");
         QFile::remove(path("Varnok.conf.damaged"));
         ASSERT_EQ(::chmod(QFile::encodeName(path()).constData(), bits), 0);
-        IniFileStore store(path());
-        ASSERT_EQ(store.write("save1", {{"name", "New"}}), StoreOutcome::Done);
+        const auto store = open();
+        ASSERT_EQ(store->write("save1", {{"name", "New"}}), StoreOutcome::Done);
         EXPECT_EQ(permissionBits(path()), bits) << std::oct << bits;
         EXPECT_EQ(permissionBits(path("Varnok.conf.damaged")), bits) << std::oct << bits;
     }
 }
 
-TEST_F(StoreOnDisk, RunAsRootASaveKeepsTheFilesOwnerAndGroup) {
+TEST_P(OnEveryFile, RunAsRootASaveKeepsTheFilesOwnerAndGroup) {
     if (::geteuid() != 0) GTEST_SKIP() << "only root can make a user's file and save over it as another";
     const uid_t user = 4242;
     const gid_t group = 4343;
     putFile(path(), kTwoSlots + "damage\n");
     ASSERT_EQ(::chown(QFile::encodeName(path()).constData(), user, group), 0);
-    IniFileStore store(path());
-    ASSERT_EQ(store.write("save1", {{"name", "New"}}), StoreOutcome::Done);
+    const auto store = open();
+    ASSERT_EQ(store->write("save1", {{"name", "New"}}), StoreOutcome::Done);
     EXPECT_EQ(ownerOf(path()), std::make_pair(user, group));
     EXPECT_EQ(ownerOf(path("Varnok.conf.damaged")), std::make_pair(user, group));
-    EXPECT_EQ(IniFileStore(path()).read("save1", "name"), "New");
+    EXPECT_EQ(open()->read("save1", "name"), "New");
 }
 
-TEST_F(StoreOnDisk, ASaveRemovesTheNewFilesOfGamesThatAreGoneAndLeavesNoneOfItsOwn) {
+TEST_P(OnEveryFile, ASaveRemovesTheNewFilesOfGamesThatAreGoneAndLeavesNoneOfItsOwn) {
     // The pid of a game that has ended, and of a process that runs (init).
     const pid_t child = ::fork();
     if (child == 0) ::_exit(0);
@@ -283,27 +285,33 @@ TEST_F(StoreOnDisk, ASaveRemovesTheNewFilesOfGamesThatAreGoneAndLeavesNoneOfItsO
     putFile(running, kTwoSlots);
     putFile(path(".Varnok.conf.x.tmp"), "not the game's");
 
-    ASSERT_EQ(IniFileStore(path()).write("save1", {{"name", "New"}}), StoreOutcome::Done);
+    ASSERT_EQ(open()->write("save1", {{"name", "New"}}), StoreOutcome::Done);
     QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
     left.sort();
     EXPECT_EQ(left, (QStringList{QStringLiteral(".Varnok.conf.1.tmp"), QStringLiteral(".Varnok.conf.x.tmp"),
                                  QStringLiteral("Varnok.conf")}));
 }
 
-class StoreInTheGame : public StoreFolder {
-protected:
+INSTANTIATE_TEST_SUITE_P(Media, OnEveryFile, ::testing::ValuesIn(kEveryFile), mediumName);
+INSTANTIATE_TEST_SUITE_P(Media, HostileTextOnEveryMedium, ::testing::ValuesIn(kEveryMedium), mediumName);
+
+// A game's doubles beside its store.
+struct GameDoubles {
     RecordedMessages messages;
     RecordedEnd programEnd;
     QueuedRandomSource random{[] {}};
 
-    std::string hubText(Game& game, const char* control) { return game.findForm("menu")->text(control); }
-    void click(Game& game, const char* control) {
+    static std::string hubText(Game& game, const char* control) { return game.findForm("menu")->text(control); }
+    static void click(Game& game, const char* control) {
         const Outcome done = game.click(control);
         ASSERT_TRUE(done.ok) << done.error;
     }
 };
 
-TEST_F(StoreInTheGame, AFailedSaveNamesItsCauseAndKeepsThePanelOpen) {
+class StoreInTheGame : public OnMedium, protected GameDoubles {};
+class FailedSaveInTheGame : public ::testing::Test, protected GameDoubles {};
+
+TEST_F(FailedSaveInTheGame, NamesItsCauseAndKeepsThePanelOpen) {
     struct Case {
         StoreOutcome cause;
         const char* why;
@@ -312,6 +320,7 @@ TEST_F(StoreInTheGame, AFailedSaveNamesItsCauseAndKeepsThePanelOpen) {
         {StoreOutcome::NotWritable, "файл сохранений недоступен для записи"},
         {StoreOutcome::NoSpace, "на диске нет места или превышен предельный размер файла"},
         {StoreOutcome::LockHeld, "файл сохранений сейчас записывает другая запущенная игра"},
+        {StoreOutcome::LockUnusable, "файл блокировки Varnok.conf.lock рядом с файлом сохранений недоступен"},
         {StoreOutcome::Unreadable, "файл сохранений не читается, и игра его не тронет"},
         {StoreOutcome::TooLarge, "файл сохранений стал бы больше, чем игра может прочитать (1 МиБ)"},
     };
@@ -330,19 +339,18 @@ TEST_F(StoreInTheGame, AFailedSaveNamesItsCauseAndKeepsThePanelOpen) {
     }
 }
 
-TEST_F(StoreInTheGame, ThePanelSeesWhatAnotherRunningGameSaved) {
+TEST_P(StoreInTheGame, ThePanelSeesWhatAnotherRunningGameSaved) {
     putFile(path(), kTwoSlots);
-    IniFileStore store(path());
-    Game game(Services{random, messages, store, programEnd});
+    const auto store = open();
+    Game game(Services{random, messages, *store, programEnd});
     click(game, "Command7");
     EXPECT_EQ(hubText(game, "Command8"), "Old");
 
     // The other game saves while this one runs.
-    EXPECT_EQ(
-        inChild([&] {
-            return IniFileStore(path()).write("save1", {{"name", "Из другой игры"}}) == StoreOutcome::Done ? 0 : 1;
-        }),
-        "exit 0");
+    EXPECT_EQ(inChild([&] {
+                  return open()->write("save1", {{"name", "Из другой игры"}}) == StoreOutcome::Done ? 0 : 1;
+              }),
+              "exit 0");
     click(game, "Command7");
     EXPECT_EQ(hubText(game, "Command8"), "Из другой игры");
     click(game, "Command8");
@@ -351,10 +359,10 @@ TEST_F(StoreInTheGame, ThePanelSeesWhatAnotherRunningGameSaved) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST_F(StoreInTheGame, AnUnreadableStoreIsToldAndLeftAlone) {
+TEST_P(StoreInTheGame, AnUnreadableStoreIsToldAndLeftAlone) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(path()).constData(), 0600), 0);
-    IniFileStore store(path());
-    Game game(Services{random, messages, store, programEnd});
+    const auto store = open();
+    Game game(Services{random, messages, *store, programEnd});
     click(game, "Command7");
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0],
@@ -372,6 +380,8 @@ TEST_F(StoreInTheGame, AnUnreadableStoreIsToldAndLeftAlone) {
     ASSERT_EQ(::lstat(QFile::encodeName(path()).constData(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
+
+INSTANTIATE_TEST_SUITE_P(Media, StoreInTheGame, ::testing::ValuesIn(kEveryMedium), mediumName);
 
 }  // namespace
 }  // namespace varnok::testing

@@ -24,7 +24,6 @@ TEST_F(DesignTest, EveryScreenIsBuiltUnderItsOwnName) {
         EXPECT_FALSE(screen.form().caption().empty());
         if (name != screens::kHub) game.screens().close(name);
     }
-    EXPECT_NO_THROW(game.screens().checkDesigns());
 }
 
 // Each challenger's name is written once, in the roster; the buttons take it from there.

@@ -53,13 +53,18 @@ TEST_F(HubTest, TheGatesOfTheArenaAndTheClub) {
 }
 
 TEST_F(HubTest, EveryEntryToTheClubCostsItsFee) {
+    // The fee itself is the gates table's; here, that the second visit pays it again.
     hub().setText("kill", "35");
-    hub().setText("money", "123456789012");
+    hub().setText("money", "1000");
+    std::vector<std::string> money;
     for (int visit = 0; visit < 2; ++visit) {
         click("Command12");
         click("Command1");
+        money.push_back(hubText("money"));
     }
-    EXPECT_EQ(hubText("money"), "123456788832");
+    const int fee = 1000 - std::stoi(money[0]);
+    EXPECT_GT(fee, 0);
+    EXPECT_EQ(money[1], std::to_string(1000 - 2 * fee));
     EXPECT_EQ(reseeds, 2);  // each visit starts a new sequence of draws
 }
 

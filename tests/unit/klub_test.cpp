@@ -13,11 +13,14 @@ constexpr const char* kPlay = "Command3";
 class KlubGame : public GameTest {
 protected:
     // Into the Club with the money the panel will show.
+    // In the Club with `money` on the panel and the hub alike, whatever the door took.
     void enter(const char* money) {
         hub().setText("kill", "35");
-        hub().setText("money", money);
+        hub().setText("money", "1000");
         click("Command12");
         ASSERT_EQ(visible(), "Klub");
+        hub().setText("money", money);
+        klub().setText("money", money);
     }
     Form& klub() { return *game.visibleForm(); }
 };
@@ -34,7 +37,7 @@ TEST_F(KlubGame, PaysOnlyForTheExactTextOfTheDrawnNumber) {
         {"100", 100, true},  {"100", 99, false}, {"50", 50, true}, {"0", 1, false},  // the design value never wins
         {"101", 100, false}, {"abc", 51, false}, {"", 51, false},
     };
-    enter("1090");
+    enter("1000");
     int money = 1000;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("guess \"") + c.guess + "\"");
@@ -50,7 +53,7 @@ TEST_F(KlubGame, PaysOnlyForTheExactTextOfTheDrawnNumber) {
 }
 
 TEST_F(KlubGame, BelowOneMoneyNothingHappens) {
-    enter("90.5");  // 0.5 after the door fee
+    enter("0.5");
     random.enqueue(0.06);
     click(kPlay);
     EXPECT_EQ(klub().text("Label10"), "0");
@@ -60,7 +63,7 @@ TEST_F(KlubGame, BelowOneMoneyNothingHappens) {
 }
 
 TEST_F(KlubGame, TheLastMoneyStakedAndWonBack) {
-    enter("91");
+    enter("1");
     ASSERT_TRUE(game.type("Text1", "7").ok);
     random.enqueue(0.06);
     click(kPlay);

@@ -47,11 +47,12 @@ TEST_F(LocationFrameTest, EachLocationCopiesTheSheetVerbatim) {
         EXPECT_EQ(shown.text("money"), hubText("money"));
         EXPECT_EQ(shown.text("Label1"), location.label1);
         EXPECT_EQ(shown.text("Command1"), "Меню");
+        const std::string money = hubText("money");  // after what the door took
         click("Command1");
         EXPECT_EQ(visible(), "menu");
         EXPECT_EQ(game.findForm(location.form), nullptr);
+        EXPECT_EQ(hubText("money"), money);  // leaving takes nothing
     }
-    EXPECT_EQ(hubText("money"), "910");  // only the Club's door fee
 }
 
 TEST_F(LocationFrameTest, AnEmptyNameGivesAnEmptyPanelCaption) {

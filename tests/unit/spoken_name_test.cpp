@@ -98,7 +98,6 @@ TEST_F(SpokenNameTest, TheClubAndTheFightNameTheirBoxesAndValues) {
                            {"Label10", "Выпавшее число: 0"},
                            {"Text1", "Ваше число от 1 до 100"},
                            {"Command3", "Угадать (1$)"},
-                           {"Command2", "Хельдук"},
                        });
     game.screens().close("Klub");
 

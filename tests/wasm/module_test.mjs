@@ -2,8 +2,9 @@
 // wait on the page's message box, the saves kept as INI text in the page's storage.
 // usage: node module_test.mjs SITE_DIR
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { copyFileSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { createRequire } from 'node:module';
+import os from 'node:os';
 import path from 'node:path';
 import test from 'node:test';
 
@@ -11,7 +12,16 @@ const site = path.resolve(process.argv[2] ?? '.');
 // The module's node branch reaches for CommonJS names.
 globalThis.require = createRequire(import.meta.url);
 globalThis.__dirname = site;
-const { default: createVarnok } = await import(path.join(site, 'varnok.js'));
+// The modules are ES modules named .js in folders that do not say so: node 18 reads
+// one as such only by an .mjs name, so each is imported from a copy named so.
+const copyDir = mkdtempSync(path.join(os.tmpdir(), 'varnok-module-'));
+process.on('exit', () => rmSync(copyDir, { recursive: true, force: true }));
+const importModule = (file, name) => {
+  const copy = path.join(copyDir, `${name}.mjs`);
+  copyFileSync(file, copy);
+  return import(copy);
+};
+const { default: createVarnok } = await importModule(path.join(site, 'varnok.js'), 'varnok');
 const wasmBinary = readFileSync(path.join(site, 'varnok.wasm'));
 
 // A failed save names its cause, the desktop's message with the page's cause.
@@ -110,6 +120,20 @@ test('the hub as the page draws it', async () => {
   const awkward = 'a"b\\c\x01\tд/';
   assert.equal(game.type('plname', awkward), awkward);
   assert.equal(game.control('plname').text, awkward);
+});
+
+// The browser tests try the page on a stand-in module: its rows must carry exactly the
+// fields the game's rows carry, or the page is tried on a form it is never given.
+test('the stand-in module writes the fields the game writes', async () => {
+  const game = await start(new Page());
+  const fields = (control) => Object.keys(control).sort();
+  const standinFile = new URL('../web/standin/varnok.js', import.meta.url);
+  const { default: createStandin } = await importModule(standinFile, 'standin');
+  const standin = await createStandin({ varnokHost: { screen: () => {} } });
+  standin.ccall('varnok_start', null, [], []);
+  const rows = JSON.parse(standin.ccall('varnok_form', 'string', [], [])).controls;
+  const want = fields(game.form().controls[0]);
+  for (const row of [...game.form().controls, ...rows]) assert.deepEqual(fields(row), want, row.name);
 });
 
 test('the page is told of every screen shown, hidden and closed, in order', async () => {

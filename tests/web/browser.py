@@ -33,6 +33,9 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *args):
         pass
 
+    def log_request(self, code='-', size='-'):
+        self.server.requested.append(self.path)
+
 
 class TrackingServer(socketserver.ThreadingTCPServer):
     """Keeps its connections, so that stopping it cuts also those a browser opened ahead."""
@@ -42,6 +45,8 @@ class TrackingServer(socketserver.ThreadingTCPServer):
 
     def __init__(self, *args):
         self.connections = set()
+        # Every address asked for, as the request line named it.
+        self.requested = []
         super().__init__(*args)
 
     def process_request(self, request, client_address):
@@ -57,12 +62,17 @@ class TrackingServer(socketserver.ThreadingTCPServer):
 
 
 class Server:
-    def __init__(self, folder, port=0, handler_class=QuietHandler):
+    """The folder served from the host's root; the page's address is PATH below it."""
+
+    def __init__(self, folder, port=0, path='', handler_class=QuietHandler):
         handler = functools.partial(handler_class, directory=str(folder))
         self.httpd = TrackingServer(('127.0.0.1', port), handler)
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
         self.thread.start()
-        self.url = f'http://127.0.0.1:{self.httpd.server_address[1]}/'
+        self.port = self.httpd.server_address[1]
+        self.path = path
+        self.requested = self.httpd.requested
+        self.url = f'http://127.0.0.1:{self.port}/{path}'
 
     def stop(self):
         if self.httpd is None:
@@ -96,16 +106,22 @@ class PageTest(unittest.TestCase):
 
     # The page around the stand-in module, or the web build's site with the game.
     on_game = False
+    # Where below the host's root the folder's page is.
+    served_path = ''
     # How the server answers, and whether a visit waits for the page's load.
     handler_class = QuietHandler
     page_load_strategy = 'normal'
 
     @classmethod
+    def site(cls):
+        return game_site() if cls.on_game else standin_site()
+
+    @classmethod
     def setUpClass(cls):
-        cls.folder = game_site() if cls.on_game else standin_site()
+        cls.folder = cls.site()
         if cls.folder is None:
-            raise unittest.SkipTest('no web build: set VARNOK_SITE to build/web/site')
-        cls.server = Server(cls.folder, handler_class=cls.handler_class)
+            raise RuntimeError('no web build: build the web preset, or set VARNOK_SITE to its site folder')
+        cls.server = Server(cls.folder, path=cls.served_path, handler_class=cls.handler_class)
         cls.downloads = pathlib.Path(tempfile.mkdtemp(prefix='varnok-downloads-'))
         cls.driver, cls.profile = start_chromium(cls.downloads, cls.page_load_strategy)
 
@@ -121,9 +137,8 @@ class PageTest(unittest.TestCase):
 
     def restart_server(self):
         """A server again on the same address, after a test stopped it."""
-        port = int(self.server.url.rsplit(':', 1)[1].strip('/'))
         self.server.stop()
-        self.__class__.server = Server(self.folder, port, self.handler_class)
+        self.__class__.server = Server(self.folder, self.server.port, self.server.path, self.handler_class)
 
     def open_page(self, clear=False, query='?test'):
         self.driver.get(self.server.url + query)
@@ -196,6 +211,21 @@ class PageTest(unittest.TestCase):
 
     def cdp(self, command, params=None):
         return self.driver.execute_cdp_cmd(command, params or {})
+
+    def go_offline(self):
+        """The page's network cut and the server stopped, since the worker's own fetches are
+        not the page's; back_online undoes both."""
+        self.server.stop()
+        self.cdp('Network.enable')
+        self.set_network(offline=True)
+
+    def back_online(self):
+        self.restart_server()
+        self.set_network(offline=False)
+
+    def set_network(self, offline):
+        self.cdp('Network.emulateNetworkConditions',
+                 {'offline': offline, 'latency': 0, 'downloadThroughput': -1, 'uploadThroughput': -1})
 
     def shoot(self, name):
         SCREENSHOTS.mkdir(parents=True, exist_ok=True)

@@ -1,5 +1,6 @@
 """The sites the browser tests visit: the web build's folder (VARNOK_SITE, or build/web/site
-when it holds the module), and the page's own files around the stand-in module."""
+when it holds the module), the site's zip as a release offers it (VARNOK_SITE_ZIP, or the
+one the web build made), and the page's own files around the stand-in module."""
 
 import functools
 import os
@@ -14,6 +15,14 @@ FACES = ['ComicRelief-400', 'ComicRelief-700', 'VarnokSans-Regular', 'VarnokSans
 def game_site():
     folder = pathlib.Path(os.environ.get('VARNOK_SITE') or ROOT / 'build' / 'web' / 'site')
     return folder if (folder / 'varnok.wasm').exists() else None
+
+
+def site_zip():
+    named = os.environ.get('VARNOK_SITE_ZIP')
+    if named:
+        return pathlib.Path(named)
+    made = sorted((ROOT / 'build' / 'web').glob('varnok-*-web.zip'))
+    return made[-1] if made else None
 
 
 @functools.cache

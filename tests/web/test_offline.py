@@ -31,9 +31,7 @@ def take_the_update(test):
 
 class Offline(GameTest):
     def tearDown(self):
-        self.restart_server()
-        self.cdp('Network.emulateNetworkConditions',
-                 {'offline': False, 'latency': 0, 'downloadThroughput': -1, 'uploadThroughput': -1})
+        self.back_online()
 
     def test_a_fight_is_played_after_a_reload_without_the_network(self):
         # Once the worker has kept the site, the next visit is its.
@@ -42,10 +40,7 @@ class Offline(GameTest):
         self.open_page()
         self.assertTrue(self.driver.execute_script('return !!navigator.serviceWorker.controller'))
         self.put_saves(saves_text(**STRONG))
-        self.server.stop()
-        self.cdp('Network.enable')
-        self.cdp('Network.emulateNetworkConditions',
-                 {'offline': True, 'latency': 0, 'downloadThroughput': -1, 'uploadThroughput': -1})
+        self.go_offline()
         # What the site does not hold is out of reach now.
         self.assertEqual(self.driver.execute_async_script(
             "fetch('not-in-the-site.txt').then(() => arguments[0]('reached'), () => arguments[0]('unreachable'))"),

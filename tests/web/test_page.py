@@ -139,7 +139,8 @@ class Keyboard(PageTest):
             path.write_text('[save1]\nname=Вася\n', encoding='utf-8')
             self.driver.find_element(By.ID, 'import-file').send_keys(str(path))
         dialog = self.driver.find_element(By.ID, 'confirm')
-        self.assertTrue(dialog.is_displayed())
+        # The file is read before the question is put.
+        WebDriverWait(self.driver, 10).until(lambda d: dialog.is_displayed())
         ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
         self.assertFalse(dialog.is_displayed())
         self.assertIsNone(self.message())

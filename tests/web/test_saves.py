@@ -8,6 +8,7 @@ import tempfile
 import unittest
 
 from selenium.webdriver.common.by import By
+from selenium.webdriver.support.ui import WebDriverWait
 
 from game_play import GameTest
 
@@ -153,7 +154,8 @@ class MovedAsAFile(GameTest):
 
     def confirm(self, answer):
         dialog = self.driver.find_element(By.ID, 'confirm')
-        self.assertTrue(dialog.is_displayed())
+        # The file is read and checked before the question is put.
+        WebDriverWait(self.driver, 10).until(lambda d: dialog.is_displayed())
         self.assertIn('Заменить сохранения в браузере сохранениями из файла', dialog.text)
         dialog.find_element(By.ID, f'confirm-{answer}').click()
 
@@ -228,6 +230,7 @@ class MovedAsAFile(GameTest):
             for answer in ('no', 'yes'):
                 self.choose_file(path)
                 dialog = self.driver.find_element(By.ID, 'confirm')
+                WebDriverWait(self.driver, 10).until(lambda d: dialog.is_displayed())
                 self.assertEqual(dialog.find_element(By.ID, 'confirm-text').text,
                                  'В файле «Varnok.conf» оба слота пусты: загрузить из него будет нечего. '
                                  'Всё равно заменить ими сохранения в браузере?')

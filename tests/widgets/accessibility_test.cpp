@@ -7,7 +7,6 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <algorithm>
@@ -36,9 +35,9 @@ TEST(AccessibleNames, OfTheHubSayWhatEachControlIsFor) {
     const std::pair<const char*, const char*> rows[] = {
         {"Command1", "Повысить: Сила"}, {"Command2", "Повысить: Выносливость"},
         {"plname", "Твоё имя"},         {"str", "Сила: 3"},
-        {"exp", "Очки опыта: 0"},       {"hea2", "Здоровье: 10 / 10"},
-        {"Command6", "Сохранить"},      {"Frame1", "Сходить в ..."},
-        {"money", "Деньги: 200"},
+        {"exp", "Очки опыта: 0"},       {"Label7", "Здоровье: 10 /"},
+        {"hea2", "Здоровье: 10 / 10"},  {"Command6", "Сохранить"},
+        {"Frame1", "Сходить в ..."},    {"money", "Деньги: 200"},
     };
     for (const auto& [control, expected] : rows) {
         EXPECT_EQ(announced(run.any(control)).toStdString(), expected) << control;
@@ -55,10 +54,30 @@ TEST(AccessibleNames, OfALocationsStatPanelReadEachValueWithItsOwnHeading) {
     run.setField(SheetField::Money, "250");
     run.click("Command5");  // the Centre
     const std::pair<const char*, const char*> rows[] = {
-        {"Frame1", "Боец: Fighter"},       {"str", "Сила: 3"},
-        {"hea1", "Выносливость: 10"},      {"exp", "Очки опыта: 0"},
-        {"hea2", "Здоровье: 10 / 10"},     {"money", "Деньги: 250"},
-        {"kill", "Количество убийств: 0"},
+        {"Frame1", "Боец: Fighter"},  {"str", "Сила: 3"},
+        {"hea1", "Выносливость: 10"}, {"exp", "Очки опыта: 0"},
+        {"Label7", "Здоровье: 10 /"}, {"hea2", "Здоровье: 10 / 10"},
+        {"money", "Деньги: 250"},     {"kill", "Количество убийств: 0"},
+    };
+    for (const auto& [control, expected] : rows) {
+        EXPECT_EQ(announced(run.any(control)).toStdString(), expected) << control;
+    }
+}
+
+// The fight's health lines have no heading on the screen: each part says whose it is.
+TEST(AccessibleNames, OfTheFightReadEachHealthWithWhoseItIs) {
+    QTemporaryDir dir;
+    GameRun run(dir.filePath(QStringLiteral("Varnok.conf")));
+    run.click("Command4");  // the Bar
+    run.click("Command2");  // its first challenger
+    Form& fight = *run.game().findForm("Fight");
+    for (const auto& [value, text] : {std::pair{"plheals", "7"}, {"plhea2", "10"}, {"enheals", "4"}, {"enhea2", "12"}})
+        fight.setText(value, text);
+    run.window().refresh();
+    const std::pair<const char*, const char*> rows[] = {
+        {"plheals", "Ваше здоровье: 7"},        {"Label7", "Ваше здоровье: 7 /"},
+        {"plhea2", "Ваше здоровье: 7 / 10"},    {"enheals", "Здоровье противника: 4"},
+        {"Label9", "Здоровье противника: 4 /"}, {"enhea2", "Здоровье противника: 4 / 12"},
     };
     for (const auto& [control, expected] : rows) {
         EXPECT_EQ(announced(run.any(control)).toStdString(), expected) << control;

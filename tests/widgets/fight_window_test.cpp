@@ -1,18 +1,21 @@
-// The fight in its real window: a few pinned places, the keyboard through both
-// option groups and "OK", the end of the fight, and narration boxes that lose nothing.
+// The fight in its real window: the keyboard through both option groups and "OK", the
+// end of the fight, and narration boxes that lose nothing. (Where each control stands
+// and how it looks is its form's, checked in form_match_test.cpp.)
 
-#include <QLabel>
-#include <QPlainTextEdit>
+#include <QAccessible>
+#include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <algorithm>
 #include <sstream>
 
 #include "driver/driver_session.h"
 #include "driver/json.h"
 #include "driver/memory_store.h"
 #include "game_run.h"
+#include "qt/narration_view.h"
 #include "text_checks.h"
 
 namespace varnok::widget_tests {
@@ -31,26 +34,6 @@ protected:
     QWidget* focused() { return run().window().focusWidget(); }
     std::string focusedName() { return focused() ? focused()->objectName().toStdString() : std::string(); }
 };
-
-TEST_F(FightWindow, PinnedPlacesFacesAndAlignment) {
-    const auto* title = run().widget<QLabel>("enname");
-    ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->geometry(), QRect(312, 8, 129, 25));
-    EXPECT_EQ(title->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-    EXPECT_EQ(title->font().family().toStdString(), "Comic Relief");
-    EXPECT_EQ(title->font().pixelSize(), 15);
-    EXPECT_TRUE(title->font().bold());
-    const auto* ok = run().widget<QPushButton>("Command1");
-    ASSERT_NE(ok, nullptr);
-    EXPECT_EQ(ok->geometry(), QRect(187, 168, 73, 25));
-    EXPECT_EQ(ok->font().family().toStdString(), "Comic Relief");
-    const auto* story = run().widget<QPlainTextEdit>("plstory");
-    ASSERT_NE(story, nullptr);
-    EXPECT_EQ(story->geometry(), QRect(104, 240, 265, 57));
-    for (const char* hidden : {"Label1", "Label2", "vznos", "towin", "Command2"}) {
-        EXPECT_FALSE(run().any(hidden)->isVisible()) << hidden;
-    }
-}
 
 TEST_F(FightWindow, TheKeyboardPicksInEachGroupAndPlaysWithOk) {
     // One Tab stop per group: the selected option.
@@ -92,9 +75,11 @@ TEST_F(FightWindow, WhenAFighterFallsOkIsOffAndTheFocusMovesToMenu) {
 }
 
 TEST_F(FightWindow, NarrationBoxesAreReadOnlyAndTheLongestStoryIsWhole) {
-    auto* story = run().widget<QPlainTextEdit>("plstory");
+    auto* story = run().widget<NarrationView>("plstory");
     ASSERT_NE(story, nullptr);
-    EXPECT_TRUE(story->isReadOnly());
+    QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(story);
+    ASSERT_NE(heard, nullptr);
+    EXPECT_TRUE(heard->state().readOnly);
     story->setFocus();
     QTest::keyClicks(story, QStringLiteral("abc"));
     EXPECT_EQ(story->toPlainText().toStdString(), fight().text("plstory"));
@@ -111,16 +96,57 @@ TEST_F(FightWindow, NarrationBoxesAreReadOnlyAndTheLongestStoryIsWhole) {
     run().window().refresh();
     QCoreApplication::processEvents();  // the box lays its text out when it next paints
     EXPECT_EQ(story->toPlainText().toStdString(), longest);
-    EXPECT_EQ(story->horizontalScrollBar()->maximum(), 0) << "lines must wrap, not run off the side";
-    const bool fits = story->verticalScrollBar()->maximum() == 0;
-    EXPECT_TRUE(fits || story->verticalScrollBar()->isVisible())
-        << "neither fits nor scrolls: " << story->verticalScrollBar()->maximum();
+    // Every line within the box, and the whole text either within it or scrolled to.
+    const QRect room = story->contentsRect();
+    for (int i = 0; i < static_cast<int>(longest.size()); ++i) {
+        const QRect glyph = story->characterRect(i);
+        if (glyph.isValid()) {
+            EXPECT_LE(glyph.right(), room.right()) << "lines must wrap, not run off the side";
+        }
+    }
+    QScrollBar* bar = story->verticalScrollBar();
+    const bool fits = bar == nullptr || bar->isHidden();
+    const QRect last = story->characterRect(static_cast<int>(story->toPlainText().size()) - 1);
+    EXPECT_TRUE(fits ? room.contains(last) : bar->maximum() > 0) << "neither fits nor scrolls";
+    if (fits) return;
 
     // Scrolled to its end, it stays there while its text is unchanged.
-    story->verticalScrollBar()->setValue(story->verticalScrollBar()->maximum());
-    const int scrolled = story->verticalScrollBar()->value();
+    bar->setValue(bar->maximum());
+    const int scrolled = bar->value();
     run().window().refresh();
-    EXPECT_EQ(story->verticalScrollBar()->value(), scrolled);
+    EXPECT_EQ(bar->value(), scrolled);
+}
+
+// A story of four lines is more than the box holds: the box scrolls, or keeps as much
+// room clear below the last line it draws as it keeps left of the text, at every
+// scale the suite runs at.
+TEST_F(FightWindow, AFourLineStoryScrollsOrKeepsTheBoxsInnerMargin) {
+    const std::string name = "Ёжик Иванович-Топтыг";
+    fight().setText("pl", name);
+    fight().setText("en", name);
+    fight().setText("plstory", "Быстро двигая руками " + name + " вонзил свои копыта в живот " + name +
+                                   "а. Этот удар был последним для " + name + "а.");
+    run().window().refresh();
+    QCoreApplication::processEvents();
+    QWidget* story = run().any("plstory");
+    ASSERT_NE(story, nullptr);
+    for (const QScrollBar* bar : story->findChildren<QScrollBar*>()) {
+        if (bar->orientation() == Qt::Vertical && bar->isVisible() && bar->maximum() > 0) return;  // it scrolls
+    }
+    // Where the text is drawn: its darkest pixels, inside the box's border.
+    const QImage image = story->grab().toImage();
+    int left = image.width();
+    int bottom = -1;
+    for (int y = 1; y + 1 < image.height(); ++y) {
+        for (int x = 1; x + 1 < image.width(); ++x) {
+            if (image.pixelColor(x, y).lightness() >= 96) continue;
+            left = std::min(left, x);
+            bottom = std::max(bottom, y);
+        }
+    }
+    ASSERT_GE(bottom, 0) << "no text drawn";
+    const int clearBelow = image.height() - 2 - bottom;
+    EXPECT_GE(clearBelow, left - 1) << "the last line runs into the box's inner margin";
 }
 
 // What the player did in the window, played again through the driver with the same

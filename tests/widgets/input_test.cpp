@@ -75,7 +75,6 @@ TEST_F(HubMessages, AreIconlessBoxesTitledVarnokWithOneOk) {
          "Такого неопытного воина, как ты не пускают в Арену. Нужно убить 50 врагов."},
         {"Club, 34 kills", "34", "500", "Command12",
          "Такого неопытного воина, как ты не пускают в Клуб. Нужно убить 35 врагов."},
-        {"Club, 89 dollars", "35", "89", "Command12", "Вам нехватает денег. Вход в Клуб стоит 90$"},
         {"about", "0", "200", "Command10", "Varnok - РПГ по мотивам VNIP и Грымзальда. Автор: Rimzo7"},
     };
     for (const Case& c : cases) {

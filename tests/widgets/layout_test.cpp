@@ -1,9 +1,9 @@
-// The hub and the location frames as drawn: each control's text, place in pixels,
-// face and visibility, the window itself, and the caption of every screen.
+// The rows the hub's layout must keep, in pixels and faces (every control of every
+// screen is checked against its form in form_match_test.cpp), the window itself, and
+// the window's caption and view as the screens come and go.
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 #include "form/version.h"
@@ -31,12 +31,6 @@ void expectPlaced(const GameRun& run, const Placed& row) {
     const QWidget* holder = w->parentWidget();
     EXPECT_EQ(holder == &run.view() ? std::string() : holder->objectName().toStdString(), row.holder);
 }
-
-const char* const kFees =
-    "За участие в драке вы должны заплатить взнос. За каждую победу вы получаете выйгрышные деньги и опыт.";
-const char* const kArena =
-    "На Арене вы не платите взнос. Вы просто участвуете в поединках с крутейшими воинами, которые могут "
-    "вас серьёзно покалечить в случае вашего поражения.";
 
 const std::string kVersionLabel = "Версия: " + std::string(build::kVersion);
 
@@ -117,52 +111,29 @@ TEST_F(WindowLayout, WindowIsFixedAndHasNoCloseMinimiseOrMaximiseButton) {
     }
 }
 
-// Each location through the hub's real buttons: its caption, the panel with the hub's
-// name and money (the Club's after its fee), its explanatory text, and the way back.
-TEST_F(WindowLayout, EveryLocationShowsItsFrameAndLeadsBack) {
-    struct Visit {
-        const char* button;
-        const char* caption;
-        const char* money;       // on the hub before going in
-        const char* moneyShown;  // on the panel: the Club takes its fee at the door
-        QRect label1;
-        const char* label1Text;
-    };
-    const Visit visits[] = {
-        {"Command4", "Бар", "-5", "-5", {16, 104, 425, 33}, kFees},
-        {"Command5", "Центр", "-5", "-5", {40, 104, 201, 17}, "На центре можно: работать, качаться."},
-        {"Command11", "Арена", "-5", "-5", {16, 104, 425, 33}, kArena},
-        {"Command12", "Клуб", "123456789012", "123456788922", {16, 104, 425, 33}, kFees},
-    };
-
-    auto* name = run().widget<QLineEdit>("plname");
-    ASSERT_NE(name, nullptr);
-    clearBox(name);
-    typeInto(name, QStringLiteral("Вася"));
+// Each location through the hub's real buttons: the window takes its caption and a
+// view of its own while the hub's waits hidden, and the way back shows the hub's view
+// again. What each screen holds is its form's (the scenarios), drawn as the form
+// holds it (WindowMatchesForm).
+TEST_F(WindowLayout, EveryLocationTakesTheWindowAndLeadsBack) {
     run().setField(SheetField::Kill, "50");
+    run().setField(SheetField::Money, "1000");
     FormView* hubView = &run().view();
-
-    for (const Visit& v : visits) {
-        SCOPED_TRACE(v.caption);
-        run().setField(SheetField::Money, v.money);
-        EXPECT_EQ(run().click(v.button).size(), 0u);
-
-        EXPECT_EQ(run().window().windowTitle().toStdString(), v.caption);
+    for (const char* door : {"Command4", "Command5", "Command11", "Command12"}) {
+        SCOPED_TRACE(door);
+        EXPECT_EQ(run().click(door).size(), 0u);
+        const Form* shown = run().game().visibleForm();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_NE(shown->name(), "menu");
+        EXPECT_EQ(run().window().windowTitle().toStdString(), shown->caption());
         EXPECT_NE(&run().view(), hubView);
+        EXPECT_TRUE(run().view().isVisible());
         EXPECT_FALSE(hubView->isVisible());
-        expectPlaced(run(), {"Frame1", "", {8, 8, 273, 89}, "Вася", true});
-        const Placed panel[] = {
-            {"money", "Frame1", {176, 40, 33, 17}, v.moneyShown, true},
-            {"Command1", "", {336, 24, 73, 25}, "Меню", true},
-            {"Label1", "", v.label1, v.label1Text, true},
-        };
-        for (const Placed& row : panel) expectPlaced(run(), row);
 
         EXPECT_EQ(run().click("Command1").size(), 0u);
         EXPECT_EQ(run().window().windowTitle().toStdString(), "Меню");
         EXPECT_EQ(&run().view(), hubView);
         EXPECT_TRUE(hubView->isVisible());
-        EXPECT_EQ(shownText(run().any("money")).toStdString(), v.moneyShown);
     }
 }
 

@@ -23,7 +23,8 @@ QString shownText(const QWidget* w) {
     if (auto* label = qobject_cast<const QLabel*>(w))
         return label->toolTip().isEmpty() ? label->text() : label->toolTip();
     if (auto* button = qobject_cast<const QAbstractButton*>(w)) return withoutMnemonics(button->text());
-    if (auto* frame = qobject_cast<const QGroupBox*>(w)) return withoutMnemonics(frame->title());
+    if (auto* frame = qobject_cast<const QGroupBox*>(w))
+        return frame->toolTip().isEmpty() ? withoutMnemonics(frame->title()) : frame->toolTip();
     if (auto* line = qobject_cast<const QLineEdit*>(w)) return line->text();
     return {};
 }

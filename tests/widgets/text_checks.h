@@ -11,8 +11,9 @@
 namespace varnok::widget_tests {
 
 // What a control shows as the player reads it: a label's or a text box's text, a
-// button's or a frame's caption without its mnemonic escapes. A label that shows its
-// text cut short with "…" holds the whole of it in its tooltip, and that is its text.
+// button's or a frame's caption without its mnemonic escapes. A label or a frame that
+// shows its text cut short with "…" holds the whole of it in its tooltip, and that is
+// its text.
 QString shownText(const QWidget* w);
 
 // Where the style draws a frame's caption, in the frame's coordinates.

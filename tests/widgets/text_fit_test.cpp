@@ -147,14 +147,15 @@ TEST_F(TextFit, EveryTextOfEveryScreenFitsAndIsDrawnInOneFace) {
     });
 }
 
-// A label that cannot show its whole text shows it cut short with "…", and holds the
-// whole of it in its tooltip and its accessible name; one that can shows it whole.
-void checkWholeOrCut(const QLabel* label, const std::string& held, std::vector<std::string>& faults) {
+// A label or a frame that cannot show its whole text shows it cut short with "…", and
+// holds the whole of it in its tooltip and its accessible name; one that can shows it
+// whole.
+void checkWholeOrCut(QWidget* w, const QString& shown, const std::string& held, std::vector<std::string>& faults) {
     const QString whole = QString::fromStdString(held);
-    const QString drawn = QString(label->text()).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    const std::string name = label->objectName().toStdString() + " \"" + held + "\"";
+    const QString drawn = QString(shown).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const std::string name = w->objectName().toStdString() + " \"" + held + "\"";
     if (drawn == whole) {
-        if (!label->toolTip().isEmpty()) faults.push_back(name + " is whole but has a tooltip");
+        if (!w->toolTip().isEmpty()) faults.push_back(name + " is whole but has a tooltip");
         return;
     }
     if (!drawn.endsWith(QChar(0x2026))) {
@@ -163,15 +164,16 @@ void checkWholeOrCut(const QLabel* label, const std::string& held, std::vector<s
     }
     const QString kept = drawn.chopped(1).trimmed();
     if (!whole.simplified().startsWith(kept)) faults.push_back(name + " is cut as \"" + drawn.toStdString() + "\"");
-    if (label->toolTip() != whole) faults.push_back(name + " is cut and its tooltip is not its whole text");
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(const_cast<QLabel*>(label));
+    if (w->toolTip() != whole) faults.push_back(name + " is cut and its tooltip is not its whole text");
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
     const QString spoken = face != nullptr ? face->text(QAccessible::Name) : QString();
     if (!spoken.contains(whole))
         faults.push_back(name + " is cut and is announced as \"" + spoken.toStdString() + "\"");
 }
 
 // The longest values a fighter can carry, set on every screen that shows them; in
-// two rounds, since a health line shows one value of each round at a time.
+// rounds, since a health line shows one value of each round at a time. A round's
+// "plname" captions the stat panels too.
 using Values = std::vector<std::pair<const char*, const char*>>;
 const Values kLongValues[] = {
     {
@@ -200,7 +202,21 @@ const Values kLongValues[] = {
         {"plstr", "-12345"},
         {"enstr", "-12345"},
     },
+    {
+        // 20 of the widest letter: cut short everywhere it is shown.
+        {"plname", "ШШШШШШШШШШШШШШШШШШШШ"},
+        {"pl", "ШШШШШШШШШШШШШШШШШШШШ"},
+        {"en", "ШШШШШШШШШШШШШШШШШШШШ"},
+        {"enname", "ШШШШШШШШШШШШШШШШШШШШ"},
+    },
 };
+
+const char* fighterName(const Values& values) {
+    for (const auto& [control, value] : values) {
+        if (std::string_view(control) == "plname") return value;
+    }
+    return nullptr;
+}
 
 TEST_F(TextFit, LongValuesOnEveryScreenAreWholeOrCutShortAndNeverRunIntoTheirNeighbours) {
     tourScreens(run(), [&](const char* stop) {
@@ -215,9 +231,9 @@ TEST_F(TextFit, LongValuesOnEveryScreenAreWholeOrCutShortAndNeverRunIntoTheirNei
             }
             // A location's stat panel is captioned with the fighter's name.
             for (std::string_view location : {screens::kCentre, screens::kBar, screens::kKlub, screens::kArena}) {
-                if (form.name() != location) continue;
+                if (form.name() != location || fighterName(values) == nullptr) continue;
                 kept.emplace_back("Frame1", form.text("Frame1"));
-                form.setText("Frame1", "Александр Македонски");
+                form.setText("Frame1", fighterName(values));
             }
             run().window().refresh();
 
@@ -227,8 +243,13 @@ TEST_F(TextFit, LongValuesOnEveryScreenAreWholeOrCutShortAndNeverRunIntoTheirNei
             EXPECT_TRUE(misfits.empty()) << "does not fit:" << joined(misfits);
             std::vector<std::string> faults;
             for (const Control& c : form.controls()) {
-                const auto* label = qobject_cast<const QLabel*>(run().view().widget(c.name));
-                if (label != nullptr && c.visible && !c.text.empty()) checkWholeOrCut(label, c.text, faults);
+                QWidget* w = run().view().widget(c.name);
+                if (!c.visible || c.text.empty()) continue;
+                if (auto* label = qobject_cast<QLabel*>(w)) checkWholeOrCut(label, label->text(), c.text, faults);
+                if (auto* frame = qobject_cast<QGroupBox*>(w)) {
+                    checkWholeOrCut(frame, frame->title().replace(QStringLiteral("&&"), QStringLiteral("&")), c.text,
+                                    faults);
+                }
             }
             EXPECT_TRUE(faults.empty()) << joined(faults);
 
