@@ -8,7 +8,8 @@ from game_play import GameTest, tour
 from test_page import TOUCH_AREAS, overlap
 
 
-# The controls shown whose middle a touch would not land on.
+# The controls shown whose middle a touch would not land on: on the control itself, or
+# on the larger target a touch screen gives it.
 UNREACHABLE = """
 const out = [];
 for (const el of document.querySelectorAll('#game button, #game input, #game textarea')) {
@@ -16,7 +17,10 @@ for (const el of document.querySelectorAll('#game button, #game input, #game tex
   const r = el.getBoundingClientRect();
   const at = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
   const box = el.closest('[data-name]');
-  if (!at || !(box === at || box.contains(at))) out.push(box.dataset.name);
+  const target = at && at.closest('.touch-target');
+  if (!at || !(box === at || box.contains(at) || (target && target.dataset.for === box.dataset.name))) {
+    out.push(box.dataset.name);
+  }
 }
 return out;"""
 
@@ -76,11 +80,17 @@ class Screenshots(GameTest):
         print('\nheld short of 24 px by a neighbour:', ', '.join(sorted(short)) or 'none')
 
     def test_every_screen_on_a_phone(self):
+        # A phone held upright, as a player holds one: a touch screen.
         self.cdp('Emulation.setDeviceMetricsOverride',
                  {'width': 390, 'height': 844, 'deviceScaleFactor': 3, 'mobile': True})
-        self.open_page()
-        self.shoot_tour('@phone')
-        width = self.driver.execute_script("return document.getElementById('game').getBoundingClientRect().right")
+        self.cdp('Emulation.setTouchEmulationEnabled', {'enabled': True})
+        try:
+            self.open_page()
+            self.shoot_tour('@phone')
+            width = self.driver.execute_script(
+                "return document.getElementById('game').getBoundingClientRect().right")
+        finally:
+            self.cdp('Emulation.setTouchEmulationEnabled', {'enabled': False})
         self.assertLessEqual(width, 390)
 
 
