@@ -107,6 +107,8 @@ class PageTest(unittest.TestCase):
     on_game = False
     # Where below the host's root the folder's page is.
     served_path = ''
+    # The engine: given the downloads' folder, its driver and its profile's folder.
+    start_browser = staticmethod(start_chromium)
 
     @classmethod
     def site(cls):
@@ -119,7 +121,7 @@ class PageTest(unittest.TestCase):
             raise RuntimeError('no web build: build the web preset, or set VARNOK_SITE to its site folder')
         cls.server = Server(cls.folder, path=cls.served_path)
         cls.downloads = pathlib.Path(tempfile.mkdtemp(prefix='varnok-downloads-'))
-        cls.driver, cls.profile = start_chromium(cls.downloads)
+        cls.driver, cls.profile = cls.start_browser(cls.downloads)
 
     @classmethod
     def tearDownClass(cls):
