@@ -1,12 +1,13 @@
 """The game in a second engine, headless Firefox ESR driven through Marionette: the
 Chromium tests themselves, run again on the same served site, of the tour of every
-screen against its form, whole fights by clicks and by the keyboard, typing, and the
-saves kept across a reload, a full quota among them. Firefox reaches nothing but the
-site."""
+screen against its form, whole fights by clicks and by the keyboard, typing, the saves
+kept across a reload, a full quota among them, and a fight played offline through the
+service worker. Firefox reaches nothing but the site."""
 
 import unittest
 
 import test_game
+import test_offline
 import test_saves
 from marionette import start_firefox
 
@@ -35,9 +36,22 @@ class InFirefox(*FROM_CHROMIUM):
         self.assertIn('GET http://example.com/ HTTP/1.1', self.driver.proxy.asked)
 
 
+class OfflineInFirefox(test_offline.Offline):
+    start_browser = staticmethod(start_firefox)
+
+    # Without DevTools the server's stop alone takes the site away, the worker's fetches
+    # and the page's alike; the proxy refuses every other address.
+    def go_offline(self):
+        self.server.stop()
+
+    def back_online(self):
+        self.restart_server()
+
+
 def load_tests(loader, tests, pattern):
     names = [name for chosen in FROM_CHROMIUM.values() for name in chosen]
-    return unittest.TestSuite(InFirefox(name) for name in [*names, 'test_the_outside_is_out_of_reach'])
+    return unittest.TestSuite([*(InFirefox(name) for name in [*names, 'test_the_outside_is_out_of_reach']),
+                               OfflineInFirefox('test_a_fight_is_played_after_a_reload_without_the_network')])
 
 
 if __name__ == '__main__':
