@@ -14,7 +14,7 @@
 namespace varnok::bench {
 
 // Every screen but the hub, which is never opened or left.
-inline constexpr std::array<std::string_view, 5> kScreens = {screens::kCentre, screens::kBar, screens::kKlub,
+inline constexpr std::array<std::string_view, 5> kScreens = {screens::kCentre, screens::kBar, screens::kClub,
                                                              screens::kArena, screens::kFight};
 
 // Counts the draws it passes on, so a benchmark can say how many a rule made.

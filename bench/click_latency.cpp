@@ -97,7 +97,7 @@ int measure(int clicks) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    varnok::qtfonts::registerEmbeddedFaces();
+    varnok::qtfonts::registerFaces(QStringLiteral(VARNOK_BUILT_FACES));
     QApplication::setFont(varnok::qtfonts::dialogFont());
     int clicks = 1000;
     if (argc == 2) {

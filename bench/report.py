@@ -115,7 +115,7 @@ def main(argv):
     build, doc = argv[1], argv[2]
     sections = [
         f"Machine: {machine()}",
-        "### Start-up, memory and size\n\n" + run(sys.executable, os.path.join(HERE, "startup.py"), build, "30"),
+        "### Start-up, memory and size\n\n" + run(sys.executable, os.path.join(HERE, "startup.py"), build),
         "### Idle\n\n" + run(sys.executable, os.path.join(HERE, "idle.py"), build),
         "### The core and the window\n\n" + core_tables(build),
         "### A click in the window\n\n" + click_latency(build),

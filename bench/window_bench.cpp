@@ -59,7 +59,7 @@ BENCHMARK(RefreshWithNothingChanged)->DenseRange(0, static_cast<int>(kScreens.si
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    varnok::qtfonts::registerEmbeddedFaces();
+    varnok::qtfonts::registerFaces(QStringLiteral(VARNOK_BUILT_FACES));
     QApplication::setFont(varnok::qtfonts::dialogFont());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

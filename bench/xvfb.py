@@ -6,10 +6,14 @@ import subprocess
 
 @contextlib.contextmanager
 def display(width=1024, height=768):
-    """Starts Xvfb on a free display number and yields its name (":N")."""
+    """Starts Xvfb on a free display number and yields its name (":N").
+
+    -noreset: a server resets itself when its last client leaves, and the next client
+    to connect waits for that; a desktop's server has clients all the time."""
     read_end, write_end = os.pipe()
     server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp",
+         "-noreset"],
         pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     with os.fdopen(read_end) as pipe:

@@ -63,6 +63,7 @@ foreach(size IN LISTS VARNOK_ICON_SIZES)
   install(FILES "${VARNOK_ICON_DIR}/${size}.png" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps"
           RENAME "${VARNOK_APP_ID}.png")
 endforeach()
+install(FILES ${VARNOK_FACE_FILES} DESTINATION "${VARNOK_INSTALLED_FACES_DIR}")
 install(FILES "${packaging}/varnok.6.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
 install(FILES "${packaging}/copyright" "${packaging}/changelog.gz" DESTINATION "${docdir}")
 

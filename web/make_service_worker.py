@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the service worker of the site: the list of every file it keeps and a version
-that changes whenever any of them does.
+"""Writes the service worker of the site: the list of every file it keeps, each file's
+SHA-256 (the worker takes a version only when every file matches) and a version that
+changes whenever any of them does.
 usage: make_service_worker.py SITE_DIR TEMPLATE OUT
 """
 import hashlib
@@ -19,13 +20,18 @@ def main(argv):
     files = sorted(p.relative_to(site).as_posix() for p in site.rglob("*") if p.is_file())
     files = [f for f in files if f != WORKER and not f.startswith(".")]
     digest = hashlib.sha256()
+    digests = {}
     for name in files:
+        content = (site / name).read_bytes()
         digest.update(name.encode("utf-8") + b"\0")
-        digest.update((site / name).read_bytes())
+        digest.update(content)
+        digests[name] = hashlib.sha256(content).hexdigest()
     # The folder itself is the page a visitor opens.
     kept = ["./"] + files
+    digests["./"] = digests["index.html"]
     text = template.read_text(encoding="utf-8")
     text = text.replace("@VERSION@", digest.hexdigest()[:16]).replace("@FILES@", json.dumps(kept))
+    text = text.replace("@DIGESTS@", json.dumps(digests, sort_keys=True))
     out.write_text(text, encoding="utf-8")
     return 0
 

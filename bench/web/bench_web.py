@@ -96,7 +96,7 @@ def wait_ready(driver):
     WebDriverWait(driver, 30).until(lambda d: d.execute_script(
         "return document.body.classList.contains('ready') || document.body.classList.contains('failed')"))
     if driver.execute_script("return document.body.classList.contains('failed')"):
-        raise SystemExit("the game did not start: " + driver.find_element("id", "notice").text)
+        raise SystemExit("the game did not start: " + driver.find_element("id", "loading").text)
 
 
 def first_visit(site):

@@ -35,7 +35,7 @@ int outputFailed() {
 // A closed standard descriptor would be handed to the next file opened, the store's
 // among them, and replies or notes would land in it. Standard input and error are
 // pointed at /dev/null; without standard output there is no point going on.
-bool standardOutputOpen() {
+bool ensureStandardStreams() {
     for (const int fd : {STDIN_FILENO, STDERR_FILENO}) {
         if (::fcntl(fd, F_GETFD) == -1) {
             const int null = ::open("/dev/null", O_RDWR);
@@ -60,7 +60,7 @@ std::unique_ptr<varnok::SettingsStore> fileStore(const char* path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!standardOutputOpen()) return outputFailed();
+    if (!ensureStandardStreams()) return outputFailed();
     std::unique_ptr<varnok::SettingsStore> store;
     if (argc == 1) {
         store = std::make_unique<varnok::MemoryStore>();

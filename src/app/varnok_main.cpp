@@ -9,7 +9,6 @@
 
 #include "form/clock_random_source.h"
 #include "form/version.h"
-#include "qt/embedded_faces.h"
 #include "qt/first_paint.h"
 #include "qt/fonts.h"
 #include "qt/windowed_game.h"
@@ -35,12 +34,9 @@ int play() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // One malloc arena for every thread: the game's other threads (the faces' below, Qt's
-    // own) do little, and an arena of their own each costs about a quarter of a MiB.
+    // One malloc arena for every thread: the game's other threads (Qt's own) do little,
+    // and an arena of their own each costs about a quarter of a MiB.
     mallopt(M_ARENA_MAX, 1);
-    // Made first: its thread decompresses the faces and starts fontconfig while the
-    // QApplication connects to the display and loads its plugins.
-    varnok::qtfonts::EmbeddedFaces faces;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Varnok"));
     QApplication::setApplicationVersion(
@@ -50,7 +46,8 @@ int main(int argc, char** argv) {
         varnok::build::kApplicationId.data(), static_cast<qsizetype>(varnok::build::kApplicationId.size())));
     // One look on every desktop: the designs are measured against it.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    faces.registerWithQt();
+    // A face that cannot be loaded leaves its texts to the nearest face the system has.
+    varnok::qtfonts::registerFaces(varnok::qtfonts::facesFolder());
     QApplication::setFont(varnok::qtfonts::dialogFont());
     try {
         return play();

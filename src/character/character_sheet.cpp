@@ -12,8 +12,8 @@ const SheetFieldInfo& fieldInfo(SheetField field) { return kSheetFields[static_c
 std::string_view SheetBinding::operator[](SheetField field) const {
     // In the order of SheetField.
     static constexpr std::string_view SheetBinding::*kMembers[] = {
-        &SheetBinding::name,  &SheetBinding::str, &SheetBinding::hea1, &SheetBinding::hea2,
-        &SheetBinding::heals, &SheetBinding::exp, &SheetBinding::kill, &SheetBinding::money,
+        &SheetBinding::name,   &SheetBinding::strength,   &SheetBinding::stamina, &SheetBinding::maxHealth,
+        &SheetBinding::health, &SheetBinding::experience, &SheetBinding::kills,   &SheetBinding::money,
     };
     static_assert(std::size(kMembers) == kSheetFields.size());
     return this->*kMembers[static_cast<std::size_t>(field)];

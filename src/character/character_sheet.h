@@ -10,7 +10,7 @@
 
 namespace varnok {
 
-enum class SheetField { Name, Str, Hea1, Hea2, Heals, Exp, Kill, Money };
+enum class SheetField { Name, Strength, Stamina, MaxHealth, Health, Experience, Kills, Money };
 
 // The fields in their canonical order, which is also the order of a save slot, with
 // the key each has there.
@@ -20,12 +20,12 @@ struct SheetFieldInfo {
 };
 inline constexpr std::array<SheetFieldInfo, 8> kSheetFields = {{
     {SheetField::Name, "name"},
-    {SheetField::Str, "str"},
-    {SheetField::Hea1, "hea1"},
-    {SheetField::Hea2, "hea2"},
-    {SheetField::Heals, "heals"},
-    {SheetField::Exp, "exp"},
-    {SheetField::Kill, "kill"},
+    {SheetField::Strength, "str"},
+    {SheetField::Stamina, "hea1"},
+    {SheetField::MaxHealth, "hea2"},
+    {SheetField::Health, "heals"},
+    {SheetField::Experience, "exp"},
+    {SheetField::Kills, "kill"},
     {SheetField::Money, "money"},
 }};
 
@@ -35,12 +35,12 @@ const SheetFieldInfo& fieldInfo(SheetField field);
 // show.
 struct SheetBinding {
     std::string_view name = {};
-    std::string_view str = {};
-    std::string_view hea1 = {};
-    std::string_view hea2 = {};
-    std::string_view heals = {};
-    std::string_view exp = {};
-    std::string_view kill = {};
+    std::string_view strength = {};
+    std::string_view stamina = {};
+    std::string_view maxHealth = {};
+    std::string_view health = {};
+    std::string_view experience = {};
+    std::string_view kills = {};
     std::string_view money = {};
 
     std::string_view operator[](SheetField field) const;
@@ -50,12 +50,12 @@ struct SheetBinding {
 // control given.
 constexpr SheetBinding namedAfterFields(std::string_view nameControl) {
     return {.name = nameControl,
-            .str = "str",
-            .hea1 = "hea1",
-            .hea2 = "hea2",
-            .heals = "heals",
-            .exp = "exp",
-            .kill = "kill",
+            .strength = "str",
+            .stamina = "hea1",
+            .maxHealth = "hea2",
+            .health = "heals",
+            .experience = "exp",
+            .kills = "kill",
             .money = "money"};
 }
 

@@ -3,16 +3,16 @@
 namespace varnok {
 
 void spendOnStrength(CharacterSheet& sheet) {
-    if (!(sheet.number(SheetField::Exp) > 0)) return;
-    sheet.setNumber(SheetField::Str, sheet.number(SheetField::Str) + 1);
-    sheet.setNumber(SheetField::Exp, sheet.number(SheetField::Exp) - 1);
+    if (!(sheet.number(SheetField::Experience) > 0)) return;
+    sheet.setNumber(SheetField::Strength, sheet.number(SheetField::Strength) + 1);
+    sheet.setNumber(SheetField::Experience, sheet.number(SheetField::Experience) - 1);
 }
 
 void spendOnStamina(CharacterSheet& sheet) {
-    if (!(sheet.number(SheetField::Exp) > 0)) return;
-    sheet.setNumber(SheetField::Hea1, sheet.number(SheetField::Hea1) + 1);
-    sheet.setNumber(SheetField::Hea2, sheet.number(SheetField::Hea2) + 1);
-    sheet.setNumber(SheetField::Exp, sheet.number(SheetField::Exp) - 1);
+    if (!(sheet.number(SheetField::Experience) > 0)) return;
+    sheet.setNumber(SheetField::Stamina, sheet.number(SheetField::Stamina) + 1);
+    sheet.setNumber(SheetField::MaxHealth, sheet.number(SheetField::MaxHealth) + 1);
+    sheet.setNumber(SheetField::Experience, sheet.number(SheetField::Experience) - 1);
 }
 
 }  // namespace varnok

@@ -39,7 +39,7 @@ FormDesign design() {
             option(kGuardOptions[1], "Живот и пояс", {240, 720, 1455, 255}).in(kGuardFrame),
             option(kGuardOptions[2], "Пояс и ноги", {240, 1080, 1335, 255}).in(kGuardFrame),
             option(kGuardOptions[3], "Голова и ноги", {240, 1440, 1455, 255}).in(kGuardFrame),
-            button(kOkButton, "OK", {2798, 2520, 1095, 375}).withFont(title).spoken("ОК: обмен ударами"),
+            button(kOkButton, "OK", {2798, 2520, 1095, 375}).withFont(title).spoken("OK: обмен ударами"),
             label(kFee, "0", {4200, 2640, 495, 255}).hidden(),
             label(kPrize, "0", {4800, 2640, 495, 255}).hidden(),
             button(kMenuButton, "МЕНЮ", {2760, 3000, 1215, 375}).hidden(),

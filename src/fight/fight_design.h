@@ -40,7 +40,7 @@ inline constexpr std::string_view kEnemyNarrated = "en";
 
 // The player's side of the fight as a view of the sheet: what the load copies.
 inline constexpr SheetBinding kPlayerSheet = {
-    .name = kPlayerName, .str = kPlayerStrength, .hea2 = kPlayerMaxHealth, .heals = kPlayerHealth};
+    .name = kPlayerName, .strength = kPlayerStrength, .maxHealth = kPlayerMaxHealth, .health = kPlayerHealth};
 
 // The fight screen "Схватка" as designed.
 FormDesign design();

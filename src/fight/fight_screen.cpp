@@ -53,7 +53,8 @@ void FightScreen::load() {
     context_.random.reseed();
     screen.select(kStrikeOptions[0]);
     screen.select(kGuardOptions[0]);
-    copyFields(context_.hub, player_, {SheetField::Heals, SheetField::Hea2, SheetField::Str, SheetField::Name});
+    copyFields(context_.hubSheet, player_,
+               {SheetField::Health, SheetField::MaxHealth, SheetField::Strength, SheetField::Name});
     screen.setText(kPlayerNarrated, screen.text(kPlayerName));
     screen.setText(kPlayerStory, kPlayerOpening);
     screen.setText(kEnemyStory, kEnemyOpening);
@@ -63,7 +64,7 @@ void FightScreen::exchange() {
     Form& screen = form();
     resolveStrikes(screen, context_.random);
     tellStrikes(screen);
-    settleFalls(screen, context_.hub, context_.random);
+    settleFalls(screen, context_.hubSheet, context_.random);
     tellFalls(screen);
 }
 

@@ -9,7 +9,7 @@ namespace varnok {
 
 // What the fight reaches: the hub's sheet, the switcher and the one random source.
 struct FightContext {
-    CharacterSheet& hub;
+    CharacterSheet& hubSheet;
     Navigator& navigator;
     RandomSource& random;
 };

@@ -8,16 +8,16 @@ namespace varnok {
 void writeFightSetup(Form& screen, const FightSetup& setup) {
     using namespace fight;
     const auto write = [&](std::string_view label, int value) { writeNumber(screen, label, value); };
-    screen.setText(kEnemyTitle, setup.enname);
-    screen.setText(kEnemyNarrated, setup.enname);
-    write(kEnemyHealth, setup.enheals);
-    write(kEnemyMaxHealth, setup.enheals);
-    write(kEnemyStrength, setup.enstr);
-    write(kFee, setup.vznos);
-    write(kPrize, setup.towin);
-    write(kReward, setup.exp);
-    if (setup.strmin) write(kStrengthInjury, *setup.strmin);
-    if (setup.hea2min) write(kStaminaInjury, *setup.hea2min);
+    screen.setText(kEnemyTitle, setup.name);
+    screen.setText(kEnemyNarrated, setup.name);
+    write(kEnemyHealth, setup.health);
+    write(kEnemyMaxHealth, setup.health);
+    write(kEnemyStrength, setup.strength);
+    write(kFee, setup.fee);
+    write(kPrize, setup.prize);
+    write(kReward, setup.experience);
+    if (setup.strengthInjury) write(kStrengthInjury, *setup.strengthInjury);
+    if (setup.staminaInjury) write(kStaminaInjury, *setup.staminaInjury);
 }
 
 }  // namespace varnok

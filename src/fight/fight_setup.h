@@ -10,14 +10,14 @@ namespace varnok {
 // What a challenge hands to the fight screen. A field left empty is not written: its
 // label keeps the design's "0".
 struct FightSetup {
-    std::string enname;
-    int enheals = 0;
-    int enstr = 0;
-    int vznos = 0;
-    int towin = 0;
-    int exp = 0;
-    std::optional<int> strmin;
-    std::optional<int> hea2min;
+    std::string name;
+    int health = 0;
+    int strength = 0;
+    int fee = 0;
+    int prize = 0;
+    int experience = 0;
+    std::optional<int> strengthInjury;
+    std::optional<int> staminaInjury;
 };
 
 // Writes the set-up into the fight screen's labels, as decimal text, in the order the

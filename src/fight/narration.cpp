@@ -121,20 +121,20 @@ std::optional<std::string> pick(const std::array<Template, N>& table, int first,
 
 }  // namespace
 
-std::optional<std::string> playerStory(double plind, const Names& names) {
-    return pick(kPlayerBox, kFirstStory, plind, names);
+std::optional<std::string> playerStory(double playerIndex, const Names& names) {
+    return pick(kPlayerBox, kFirstStory, playerIndex, names);
 }
 
-std::optional<std::string> enemyStory(double enind, const Names& names) {
-    return pick(kEnemyBox, kFirstStory, enind, names);
+std::optional<std::string> enemyStory(double enemyIndex, const Names& names) {
+    return pick(kEnemyBox, kFirstStory, enemyIndex, names);
 }
 
-std::optional<std::string> playerDeathLine(double plind, const Names& names) {
-    return pick(kPlayerDeath, kFirstDeathLine, plind, names);
+std::optional<std::string> playerDeathLine(double playerIndex, const Names& names) {
+    return pick(kPlayerDeath, kFirstDeathLine, playerIndex, names);
 }
 
-std::optional<std::string> enemyDeathLine(double enind, const Names& names) {
-    return pick(kEnemyDeath, kFirstDeathLine, enind, names);
+std::optional<std::string> enemyDeathLine(double enemyIndex, const Names& names) {
+    return pick(kEnemyDeath, kFirstDeathLine, enemyIndex, names);
 }
 
 }  // namespace varnok

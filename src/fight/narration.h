@@ -23,10 +23,10 @@ struct Names {
 
 // The texts an exchange tells, chosen by the narration indices; nothing for an index
 // that has no text, which leaves its box as it is.
-std::optional<std::string> playerStory(double plind, const Names& names);  // 1 to 25: plstory
-std::optional<std::string> enemyStory(double enind, const Names& names);   // 1 to 25: enstory
+std::optional<std::string> playerStory(double playerIndex, const Names& names);  // 1 to 25: plstory
+std::optional<std::string> enemyStory(double enemyIndex, const Names& names);    // 1 to 25: enstory
 // The lines a fall adds: the player's to enstory, the opponent's to plstory (26 to 30).
-std::optional<std::string> playerDeathLine(double plind, const Names& names);
-std::optional<std::string> enemyDeathLine(double enind, const Names& names);
+std::optional<std::string> playerDeathLine(double playerIndex, const Names& names);
+std::optional<std::string> enemyDeathLine(double enemyIndex, const Names& names);
 
 }  // namespace varnok

@@ -17,36 +17,36 @@ void endFight(Form& screen) {
 }
 
 // A fallen player keeps no negative health.
-void settleHealth(const Form& screen, CharacterSheet& hub) {
-    hub.setText(SheetField::Heals, screen.text(kPlayerHealth));
-    if (readNumber(screen, kPlayerHealth) < 0) hub.setNumber(SheetField::Heals, 0);
+void settleHealth(const Form& screen, CharacterSheet& hubSheet) {
+    hubSheet.setText(SheetField::Health, screen.text(kPlayerHealth));
+    if (readNumber(screen, kPlayerHealth) < 0) hubSheet.setNumber(SheetField::Health, 0);
 }
 
-void lowerByInjury(CharacterSheet& hub, SheetField field, double injury) {
-    hub.setNumber(field, std::floor(hub.number(field)) - std::floor(injury));
+void lowerByInjury(CharacterSheet& hubSheet, SheetField field, double injury) {
+    hubSheet.setNumber(field, std::floor(hubSheet.number(field)) - std::floor(injury));
 }
 
 }  // namespace
 
-void settleFalls(Form& screen, CharacterSheet& hub, RandomSource& random) {
+void settleFalls(Form& screen, CharacterSheet& hubSheet, RandomSource& random) {
     if (readNumber(screen, kPlayerHealth) <= 0) {
         writeNumber(screen, kPlayerIndex, draw(random, kLinesPerOutcome, kFirstDeathLine));
         endFight(screen);
-        settleHealth(screen, hub);
-        hub.setNumber(SheetField::Money, hub.number(SheetField::Money) - readNumber(screen, kFee));
-        lowerByInjury(hub, SheetField::Str, readNumber(screen, kStrengthInjury));
-        lowerByInjury(hub, SheetField::Hea1, readNumber(screen, kStaminaInjury));
-        lowerByInjury(hub, SheetField::Hea2, readNumber(screen, kStaminaInjury));
+        settleHealth(screen, hubSheet);
+        hubSheet.setNumber(SheetField::Money, hubSheet.number(SheetField::Money) - readNumber(screen, kFee));
+        lowerByInjury(hubSheet, SheetField::Strength, readNumber(screen, kStrengthInjury));
+        lowerByInjury(hubSheet, SheetField::Stamina, readNumber(screen, kStaminaInjury));
+        lowerByInjury(hubSheet, SheetField::MaxHealth, readNumber(screen, kStaminaInjury));
     }
     if (readNumber(screen, kEnemyHealth) <= 0) {
         writeNumber(screen, kEnemyIndex, draw(random, kLinesPerOutcome, kFirstDeathLine));
         endFight(screen);
-        hub.setNumber(SheetField::Exp,
-                      std::floor(hub.number(SheetField::Exp)) + std::floor(readNumber(screen, kReward)));
-        settleHealth(screen, hub);
-        hub.setNumber(SheetField::Money,
-                      hub.number(SheetField::Money) - readNumber(screen, kFee) + readNumber(screen, kPrize));
-        hub.setNumber(SheetField::Kill, hub.number(SheetField::Kill) + 1);
+        hubSheet.setNumber(SheetField::Experience, std::floor(hubSheet.number(SheetField::Experience)) +
+                                                       std::floor(readNumber(screen, kReward)));
+        settleHealth(screen, hubSheet);
+        hubSheet.setNumber(SheetField::Money,
+                           hubSheet.number(SheetField::Money) - readNumber(screen, kFee) + readNumber(screen, kPrize));
+        hubSheet.setNumber(SheetField::Kills, hubSheet.number(SheetField::Kills) + 1);
     }
 }
 

@@ -10,6 +10,6 @@ namespace varnok {
 // the player then the opponent, draws the death line's index, ends the fight ("OK"
 // disabled, "МЕНЮ" shown) and settles the result straight into the hub's sheet.
 // Both checks always run, so when both fall the fee is taken once by each.
-void settleFalls(Form& fight, CharacterSheet& hub, RandomSource& random);
+void settleFalls(Form& fight, CharacterSheet& hubSheet, RandomSource& random);
 
 }  // namespace varnok

@@ -8,7 +8,7 @@ namespace varnok::screens {
 inline constexpr std::string_view kHub = "menu";
 inline constexpr std::string_view kCentre = "Centre";
 inline constexpr std::string_view kBar = "Bar";
-inline constexpr std::string_view kKlub = "Klub";
+inline constexpr std::string_view kClub = "Klub";
 inline constexpr std::string_view kArena = "Arena";
 inline constexpr std::string_view kFight = "Fight";
 

@@ -42,6 +42,13 @@ public:
     // have saved since. False when it cannot be read at all; the reads then find nothing.
     virtual bool refresh() { return true; }
 
+    // Why a change failed, in this store's own words, where the save file's words (a
+    // disk, a file) are not true of it; nothing for the file's.
+    virtual std::optional<std::string_view> ownCause(StoreOutcome outcome) const {
+        (void)outcome;
+        return std::nullopt;
+    }
+
     std::string read(std::string_view section, std::string_view key, std::string_view fallback) const {
         auto value = read(section, key);
         return value ? std::move(*value) : std::string(fallback);

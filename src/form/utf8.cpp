@@ -61,4 +61,13 @@ std::string sanitise(std::string_view text) {
     return clean;
 }
 
+bool valid(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t n = sequenceLength(text, at);
+        if (n == 0) return false;
+        at += n;
+    }
+    return true;
+}
+
 }  // namespace varnok::utf8

@@ -13,4 +13,7 @@ std::string truncate(std::string_view text, std::size_t characters);
 // replaced by U+FFFD, so that what comes in from outside is always valid text.
 std::string sanitise(std::string_view text);
 
+// Whether every byte is part of a well-formed UTF-8 sequence.
+bool valid(std::string_view text);
+
 }  // namespace varnok::utf8

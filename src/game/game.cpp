@@ -5,7 +5,7 @@
 #include "locations/arena_screen.h"
 #include "locations/bar_screen.h"
 #include "locations/centre_screen.h"
-#include "locations/klub_screen.h"
+#include "locations/club_screen.h"
 
 namespace varnok {
 
@@ -14,7 +14,7 @@ Game::Game(Services services) : services_(services) {
     const auto location = [this]() { return LocationContext{hub_->sheet(), screens_, services_}; };
     screens_.add(screens::kCentre, [location] { return std::make_unique<CentreScreen>(location()); });
     screens_.add(screens::kBar, [location] { return std::make_unique<BarScreen>(location()); });
-    screens_.add(screens::kKlub, [location] { return std::make_unique<KlubScreen>(location()); });
+    screens_.add(screens::kClub, [location] { return std::make_unique<ClubScreen>(location()); });
     screens_.add(screens::kArena, [location] { return std::make_unique<ArenaScreen>(location()); });
     screens_.add(screens::kFight, [this] {
         return std::make_unique<FightScreen>(FightContext{hub_->sheet(), screens_, services_.random});

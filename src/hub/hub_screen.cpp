@@ -45,7 +45,7 @@ void HubScreen::openLocation(std::string_view location) {
 }
 
 void HubScreen::enterArena() {
-    if (sheet_.number(SheetField::Kill) >= kArenaKills) {
+    if (sheet_.number(SheetField::Kills) >= kArenaKills) {
         openLocation(screens::kArena);
     } else {
         services_.messages.show(kArenaRefused);
@@ -53,7 +53,7 @@ void HubScreen::enterArena() {
 }
 
 void HubScreen::enterClub() {
-    if (sheet_.number(SheetField::Kill) < kClubKills) {
+    if (sheet_.number(SheetField::Kills) < kClubKills) {
         services_.messages.show(kClubRefused);
         return;
     }
@@ -62,7 +62,7 @@ void HubScreen::enterClub() {
         return;
     }
     sheet_.setNumber(SheetField::Money, sheet_.number(SheetField::Money) - kClubFee);
-    openLocation(screens::kKlub);
+    openLocation(screens::kClub);
 }
 
 }  // namespace varnok

@@ -13,9 +13,10 @@ constexpr std::string_view kPanel = hub::kSlotPanel;
 constexpr const char* kSaveCaption = "Сохранить";
 constexpr const char* kLoadCaption = "Загрузить";
 
-// What failed, why, and what became of the fighter: one message for each cause.
-std::string saveFailed(StoreOutcome cause) {
-    const char* why = "";
+// What failed, why, and what became of the fighter: one message for each cause, told
+// in the store's own words where it has them.
+std::string saveFailed(const SettingsStore& store, StoreOutcome cause) {
+    std::string_view why;
     switch (cause) {
     case StoreOutcome::LockHeld: why = "файл сохранений сейчас записывает другая запущенная игра"; break;
     case StoreOutcome::LockUnusable:
@@ -27,7 +28,10 @@ std::string saveFailed(StoreOutcome cause) {
     case StoreOutcome::NotWritable:
     case StoreOutcome::Done: why = "файл сохранений недоступен для записи"; break;
     }
-    return std::string("Не удалось сохранить игру: ") + why + ". Ваш боец остаётся в игре, но в слот он не записан.";
+    if (const auto own = store.ownCause(cause)) why = *own;
+    return std::string("Не удалось сохранить игру: ")
+        .append(why)
+        .append(". Ваш боец остаётся в игре, но в слот он не записан.");
 }
 
 }  // namespace
@@ -55,7 +59,7 @@ void SlotPanel::choose(std::size_t slot) {
             hub_.hide(kPanel);
         } else {
             // The panel stays open so the player can try again.
-            services_.messages.show(saveFailed(saved));
+            services_.messages.show(saveFailed(services_.store, saved));
         }
     } else if (mode == kLoadCaption && hub_.text(kSlotButtons[slot]) != kNoSave) {
         loadSheet(sheet_, services_.store, section);

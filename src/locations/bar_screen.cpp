@@ -26,7 +26,7 @@ void BarScreen::afterCopy() {
 }
 
 double BarScreen::healingCost() const {
-    return kPricePerPoint * (panelNumber(SheetField::Hea2) - panelNumber(SheetField::Heals));
+    return kPricePerPoint * (panelNumber(SheetField::MaxHealth) - panelNumber(SheetField::Health));
 }
 
 // All or nothing; a negative cost, from health above its maximum, pays the player.
@@ -34,9 +34,9 @@ void BarScreen::heal() {
     const double cost = healingCost();
     if (cost > panelNumber(SheetField::Money)) return;
     panel().setNumber(SheetField::Money, panelNumber(SheetField::Money) - cost);
-    panel().setText(SheetField::Heals, panel().text(SheetField::Hea2));
-    context().hub.setText(SheetField::Money, panel().text(SheetField::Money));
-    context().hub.setText(SheetField::Heals, panel().text(SheetField::Heals));
+    panel().setText(SheetField::Health, panel().text(SheetField::MaxHealth));
+    context().hubSheet.setText(SheetField::Money, panel().text(SheetField::Money));
+    context().hubSheet.setText(SheetField::Health, panel().text(SheetField::Health));
     form().setText(kHealCost, "0");
 }
 

@@ -16,27 +16,27 @@ constexpr double kStrengthGain = 1;
 
 CentreScreen::CentreScreen(LocationContext context) : LocationScreen(centre::design(), context) {
     form().onClick(kWorkButton, [this] { advance(kWorkBar, SheetField::Money, kWage); });
-    form().onClick(kTrainingButton, [this] { advance(kTrainingBar, SheetField::Str, kStrengthGain); });
+    form().onClick(kTrainingButton, [this] { advance(kTrainingBar, SheetField::Strength, kStrengthGain); });
     form().onClick(kRestoreButton, [this] { restoreStamina(); });
 }
 
 // Decided once per visit, from the stamina the Centre opened with.
 void CentreScreen::afterCopy() {
-    if (context().hub.number(SheetField::Hea1) < kRestoreBelow) form().show(kRestoreButton);
+    if (context().hubSheet.number(SheetField::Stamina) < kRestoreBelow) form().show(kRestoreButton);
 }
 
 void CentreScreen::advance(std::string_view bar, SheetField field, double gain) {
     float& width = form().control(bar).geometry.width;
-    const BarClick click = lengthen(width);
+    const ProgressStep click = lengthen(width);
     width = click.width;
     if (click.pays) writeBack(field, panelNumber(field) + gain);
 }
 
 // Fixed values: the same text goes to the hub and the panel. Current health stays.
 void CentreScreen::restoreStamina() {
-    for (CharacterSheet* sheet : {&context().hub, &panel()}) {
-        sheet->setText(SheetField::Hea1, kRestored);
-        sheet->setText(SheetField::Hea2, kRestored);
+    for (CharacterSheet* sheet : {&context().hubSheet, &panel()}) {
+        sheet->setText(SheetField::Stamina, kRestored);
+        sheet->setText(SheetField::MaxHealth, kRestored);
     }
     form().hide(kRestoreButton);
 }

@@ -31,7 +31,7 @@ FormDesign design(std::string_view name, std::string caption, std::vector<Contro
 Control challengeButton(std::string_view locationName, std::string_view buttonName, Rect at) {
     for (const OpponentEntry& entry : roster()) {
         if (entry.location == locationName && entry.button == buttonName) {
-            return button(buttonName, entry.enname, at);
+            return button(buttonName, entry.name, at);
         }
     }
     throw DesignError("the roster has no opponent for " + std::string(buttonName));

@@ -17,9 +17,9 @@ LocationScreen::LocationScreen(FormDesign design, LocationContext context)
 
 void LocationScreen::load() {
     beforeCopy();
-    copyFields(context_.hub, panel_,
-               {SheetField::Name, SheetField::Str, SheetField::Hea1, SheetField::Hea2, SheetField::Exp,
-                SheetField::Heals, SheetField::Money, SheetField::Kill});
+    copyFields(context_.hubSheet, panel_,
+               {SheetField::Name, SheetField::Strength, SheetField::Stamina, SheetField::MaxHealth,
+                SheetField::Experience, SheetField::Health, SheetField::Money, SheetField::Kills});
     afterCopy();
 }
 
@@ -35,7 +35,7 @@ double LocationScreen::panelNumber(SheetField field) const { return panel_.numbe
 
 void LocationScreen::writeBack(SheetField field, double value) {
     panel_.setNumber(field, value);
-    context_.hub.setText(field, panel_.text(field));
+    context_.hubSheet.setText(field, panel_.text(field));
 }
 
 void LocationScreen::bindChallenges() {

@@ -16,7 +16,7 @@ namespace varnok {
 
 // What every location reaches: the hub's sheet, the switcher and the platform.
 struct LocationContext {
-    CharacterSheet& hub;
+    CharacterSheet& hubSheet;
     Navigator& navigator;
     Services services;
 };

@@ -2,7 +2,7 @@
 
 namespace varnok {
 
-BarClick lengthen(float width) {
+ProgressStep lengthen(float width) {
     const float grown = width + progress::kStep;
     if (grown < progress::kThreshold) return {grown, false};
     return {0, true};

@@ -12,11 +12,11 @@ inline constexpr float kThreshold = 1700;
 
 }  // namespace progress
 
-struct BarClick {
+struct ProgressStep {
     float width;  // what the bar shows after the click
     bool pays;
 };
 
-BarClick lengthen(float width);
+ProgressStep lengthen(float width);
 
 }  // namespace varnok

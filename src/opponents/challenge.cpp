@@ -9,8 +9,8 @@ namespace varnok {
 void challenge(const OpponentEntry& entry, ChallengeVenue& venue, Navigator& navigator) {
     if (!venue.admits(entry)) return;
     Screen& fight = navigator.show(screens::kFight);
-    writeFightSetup(fight.form(), FightSetup{venue.captionOf(entry.button), entry.enheals, entry.enstr, entry.vznos,
-                                             entry.towin, entry.exp, entry.strmin, entry.hea2min});
+    writeFightSetup(fight.form(), FightSetup{venue.captionOf(entry.button), entry.health, entry.strength, entry.fee,
+                                             entry.prize, entry.experience, entry.strengthInjury, entry.staminaInjury});
     if (entry.charge) venue.takeCharge(*entry.charge);
     navigator.close(entry.location);
 }

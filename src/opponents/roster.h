@@ -11,14 +11,14 @@ namespace varnok {
 struct OpponentEntry {
     std::string_view location;  // the screen that holds the button
     std::string_view button;
-    std::string_view enname;  // written here only: the button's caption is made from it
-    int enheals;              // health at the start, which is also the maximum
-    int enstr;
-    int vznos;                  // the entry fee, taken on either outcome
-    int towin;                  // the prize
-    int exp;                    // experience won
-    std::optional<int> strmin;  // the Arena's injuries on a defeat; not written elsewhere
-    std::optional<int> hea2min;
+    std::string_view name;  // written here only: the button's caption is made from it
+    int health;             // health at the start, which is also the maximum
+    int strength;
+    int fee;                            // the entry fee, taken on either outcome
+    int prize;                          // the prize
+    int experience;                     // experience won
+    std::optional<int> strengthInjury;  // the Arena's injuries on a defeat; not written elsewhere
+    std::optional<int> staminaInjury;
     std::optional<int> charge;  // the Club's: money the panel must show, taken at once
 };
 

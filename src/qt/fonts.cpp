@@ -1,9 +1,11 @@
 #include "qt/fonts.h"
 
-#include <QString>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QFontDatabase>
 #include <cmath>
 
-#include "qt/embedded_faces.h"
+#include "qt/face_files.h"
 
 namespace varnok::qtfonts {
 namespace {
@@ -32,9 +34,24 @@ const QString& familyOf(Face face) {
 
 }  // namespace
 
-bool registerEmbeddedFaces() {
-    static EmbeddedFaces faces;  // outlives the application, whose font database reads the bytes
-    return faces.registerWithQt();
+QString facesFolder() {
+    const QString program = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    QString installed = program + QLatin1String(kInstalledFacesFromProgram);
+    // Installed, the build tree's place does not exist; in a build tree, the installed
+    // one does not. Asked in that order, a stray fonts/ beside an installed program is
+    // never taken.
+    if (QFileInfo::exists(installed + QLatin1Char('/') + QLatin1String(kFaceFiles[0]))) return installed;
+    return program + QLatin1String(kBuiltFacesFromProgram);
+}
+
+bool registerFaces(const QString& folder) {
+    bool all = true;
+    for (const char* file : kFaceFiles) {
+        // Given by name, the database hands FreeType the path, which maps the file and
+        // reads only what is drawn. A file that is missing or no face is refused here.
+        all = QFontDatabase::addApplicationFont(folder + QLatin1Char('/') + QLatin1String(file)) >= 0 && all;
+    }
+    return all;
 }
 
 QFont dialogFont() { return make(kDialogFace, kDefaultPoints, false); }

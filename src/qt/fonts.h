@@ -1,20 +1,26 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
 #include <optional>
 
 #include "form/control.h"
 
 namespace varnok::qtfonts {
 
-// Registers the faces embedded in the program. False if one could not be loaded.
-// (The game's start uses EmbeddedFaces to do part of this beside QApplication's start.)
-bool registerEmbeddedFaces();
+// Where the game's faces are: installed under the program's prefix, or, in a build
+// tree, beside the program. Needs the QCoreApplication.
+QString facesFolder();
+
+// Registers the game's faces from their files in `folder` with Qt's font database
+// (needs the QGuiApplication). False if one could not be loaded: the texts it would
+// have drawn then take the nearest face the system has.
+bool registerFaces(const QString& folder);
 
 // The window's default face, for controls without a font of their own.
 QFont dialogFont();
 
-// The face a control is drawn in: the design's face mapped to the embedded one that
+// The face a control is drawn in: the design's face mapped to the game's own that
 // has its metrics, at the designed size in pixels at 96 dots per inch, so that every
 // text keeps its designed width whatever the screen's DPI setting.
 QFont fontFor(const std::optional<FontSpec>& spec);

@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -15,6 +14,7 @@
 #include "qt/fitted_text.h"
 #include "qt/fonts.h"
 #include "qt/frame_box.h"
+#include "qt/narration_view.h"
 #include "qt/shape_widget.h"
 #include "qt/wrap_button.h"
 
@@ -207,17 +207,8 @@ QWidget* FormView::create(const Control& c, QWidget* parent) {
     }
     case ControlKind::TextBox:
         if (c.multiLine) {
-            auto* box = new QPlainTextEdit(parent);
-            box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-            box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-            box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            box->setTabChangesFocus(true);
-            connect(box, &QPlainTextEdit::textChanged, this, [this, name, box] {
-                if (syncing_ || box->isReadOnly()) return;
-                actedOn(name);
-                Q_EMIT typed(name, box->toPlainText());
-            });
-            w = box;
+            // Every multi-line box of the designs is read-only: the narration.
+            w = new NarrationView(parent);
         } else {
             auto* box = new QLineEdit(parent);
             // Every change the player makes, typed or set by an assistive tool.
@@ -306,13 +297,6 @@ void FormView::syncOne(const Form& form, const Control& c, Drawn& drawn) {
             const Qt::Alignment alignment = horizontal(c.alignment) | Qt::AlignVCenter;
             if (line->alignment() != alignment) line->setAlignment(alignment);
             if (line->isReadOnly() != c.readOnly) line->setReadOnly(c.readOnly);
-        } else if (auto* box = qobject_cast<QPlainTextEdit*>(w)) {
-            if (box->isReadOnly() != c.readOnly) {
-                box->setReadOnly(c.readOnly);
-                // A caret shows where the focus is, and the keys move through the text.
-                if (c.readOnly)
-                    box->setTextInteractionFlags(box->textInteractionFlags() | Qt::TextSelectableByKeyboard);
-            }
         }
         break;
     case ControlKind::Shape:
@@ -358,7 +342,7 @@ void FormView::syncText(const Form& form, const Control& c, Drawn& drawn) {
         if (auto* line = qobject_cast<QLineEdit*>(w)) {
             // Only when it differs, so the cursor stays where the player typed.
             if (line->text() != qt(c.text)) line->setText(qt(c.text));
-        } else if (auto* box = qobject_cast<QPlainTextEdit*>(w)) {
+        } else if (auto* box = qobject_cast<NarrationView*>(w)) {
             // Compared with what it was last given, not with what the widget reports
             // back (it converts line ends), so an unchanged text keeps its scroll.
             if (!drawn.hasText || drawn.text != c.text) {

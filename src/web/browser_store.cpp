@@ -76,6 +76,22 @@ StoreOutcome BrowserStore::remove(std::string_view section, std::string_view key
     return told(text_.remove(section, key));
 }
 
+std::optional<std::string_view> BrowserStore::ownCause(StoreOutcome outcome) const {
+    switch (outcome) {
+    case StoreOutcome::NoSpace: return "в хранилище браузера не хватает места";
+    case StoreOutcome::Unreadable: return "сохранения в браузере не читаются, и игра их не тронет";
+    case StoreOutcome::TooLarge: return "сохранения стали бы больше, чем игра может прочитать (1 МиБ)";
+    case StoreOutcome::NotWritable:
+        if (lastFailure_ == Failure::Refused)
+            return "браузер не даёт этому сайту сохранять данные (например, в приватном окне)";
+        return "браузер не смог записать сохранения";
+    case StoreOutcome::LockHeld:
+    case StoreOutcome::LockUnusable:
+    case StoreOutcome::Done: break;
+    }
+    return std::nullopt;
+}
+
 StoreOutcome BrowserStore::told(StoreOutcome outcome) {
     if (outcome == StoreOutcome::Done) {
         lastFailure_ = Failure::None;

@@ -25,6 +25,8 @@ public:
     StoreOutcome write(std::string_view section, const StoreEntries& entries) override;
     StoreOutcome remove(std::string_view section, std::string_view key) override;
     bool refresh() override;
+    // The page's causes: its storage, not a disk or a file.
+    std::optional<std::string_view> ownCause(StoreOutcome outcome) const override;
 
     Failure lastFailure() const { return lastFailure_; }
 

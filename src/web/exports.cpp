@@ -3,6 +3,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -110,15 +111,19 @@ EMSCRIPTEN_KEEPALIVE const char* varnok_type(const char* name, const char* text)
     return kept(buffer, box ? box->text : "");
 }
 
-// A text of any length past the limit is refused alike, so the page hands over at most
-// varnok_saves_limit() + 1 characters of a file: the call's stack holds no more.
-EMSCRIPTEN_KEEPALIVE const char* varnok_check_saves(const char* text) {
+// The bytes of a file offered for import, as read: at most varnok_saves_limit() + 1 of
+// them (a longer file is refused alike), so the call's stack holds no more.
+EMSCRIPTEN_KEEPALIVE const char* varnok_check_saves(const char* bytes, int length) {
     static std::string buffer;
-    const auto refusal = refusalOfSaves(text);
-    if (!refusal) return kept(buffer, R"({"ok":true})");
+    const SavesCheck check = checkSaves(std::string_view(bytes, static_cast<std::size_t>(std::max(length, 0))));
     JsonText out;
-    out.raw(R"({"ok":false,"why":)");
-    out.string(*refusal);
+    if (check.refusal == SavesCheck::Refusal::None) {
+        out.raw(R"({"ok":true,"loadable":)");
+        out.number(check.loadable);
+    } else {
+        out.raw(R"({"ok":false,"why":)");
+        out.string(refusalName(check.refusal));
+    }
     out.raw('}');
     return kept(buffer, out.str());
 }

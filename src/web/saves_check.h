@@ -1,15 +1,23 @@
 #pragma once
 
-#include <optional>
-#include <string>
 #include <string_view>
 
 namespace varnok {
 
-// Whether a file offered for import is one the game would read as its saves: not over
-// the size limit, and text (no NUL or other control characters but tab and line ends,
-// which no INI text holds). Nothing when it is; else what the player is told, as the
-// desktop tells it of such a file.
-std::optional<std::string> refusalOfSaves(std::string_view text);
+// What a file offered for import holds, judged before it may replace the saves in the
+// browser: it is taken only when it is a save, valid UTF-8 INI text with at least one
+// slot the game reads.
+struct SavesCheck {
+    enum class Refusal { None, Empty, TooLarge, NotText, NotUtf8, Damaged, NoSlots };
+    Refusal refusal = Refusal::None;
+    // When taken, how many of its slots hold a fighter to load: none means the file
+    // loads as two empty slots, which the player is asked about.
+    int loadable = 0;
+};
+
+SavesCheck checkSaves(std::string_view bytes);
+
+// The refusal's name for the page, which tells it in its own words.
+const char* refusalName(SavesCheck::Refusal refusal);
 
 }  // namespace varnok

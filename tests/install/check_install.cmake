@@ -8,7 +8,11 @@ set(expected
   share/icons/hicolor/scalable/apps/${APP_ID}.svg
   share/doc/varnok/copyright
   share/doc/varnok/changelog.gz
-  share/man/man6/varnok.6.gz)
+  share/man/man6/varnok.6.gz
+  share/varnok/fonts/ComicRelief-400.ttf
+  share/varnok/fonts/ComicRelief-700.ttf
+  share/varnok/fonts/VarnokSans-Regular.ttf
+  share/varnok/fonts/VarnokSans-Bold.ttf)
 foreach(size 16 22 24 32 48 64 128 256)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
@@ -54,6 +58,32 @@ validate(desktop-file-validate desktop-file-utils "${PREFIX}/share/applications/
 # --strict fails on every issue above a pedantic hint; the tree check also ties the
 # metainfo to its desktop entry.
 validate(appstreamcli appstream validate-tree --strict --no-net "${PREFIX}")
+
+# The installed game reaches its first frame from its own faces, and, should they be
+# damaged or missing, from the system's.
+set(home "${PREFIX}-home")
+function(first_frame what)
+  file(REMOVE_RECURSE "${home}")
+  file(MAKE_DIRECTORY "${home}")
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env "HOME=${home}" "XDG_CONFIG_HOME=${home}/.config"
+                          "XDG_RUNTIME_DIR=${home}" QT_QPA_PLATFORM=offscreen VARNOK_QUIT_AFTER_FIRST_PAINT=1
+                          "${PREFIX}/bin/varnok"
+                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out TIMEOUT 60)
+  if(NOT result EQUAL 0)
+    set(problems ${problems} "the installed game, ${what}, ended with ${result}:\n${out}" PARENT_SCOPE)
+  endif()
+endfunction()
+set(faces "${PREFIX}/share/varnok/fonts")
+first_frame("its faces installed")
+file(GLOB face_files "${faces}/*.ttf")
+foreach(face IN LISTS face_files)
+  execute_process(COMMAND head -c 1024 "${face}" OUTPUT_FILE "${face}.cut" COMMAND_ERROR_IS_FATAL ANY)
+  file(RENAME "${face}.cut" "${face}")
+endforeach()
+first_frame("its faces cut short")
+file(REMOVE_RECURSE "${faces}")
+first_frame("its faces missing")
+file(REMOVE_RECURSE "${home}")
 
 if(problems)
   list(JOIN problems "\n" text)

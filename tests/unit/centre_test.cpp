@@ -22,7 +22,7 @@ TEST(ProgressBar, StepsAndThresholdInSinglePrecision) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from);
-        const BarClick click = lengthen(c.from);
+        const ProgressStep click = lengthen(c.from);
         EXPECT_EQ(click.width, c.shows);
         EXPECT_EQ(click.pays, c.pays);
     }
@@ -34,7 +34,7 @@ TEST(ProgressBar, FromTheOpeningWidthPaysOnThe85thClickThenEvery85More) {
     float widestBeforeFirst = 0;
     float widestAfter = 0;
     for (int click = 1; click <= 3 * 85; ++click) {
-        const BarClick result = lengthen(width);
+        const ProgressStep result = lengthen(width);
         width = result.width;
         if (result.pays) {
             paidOn.push_back(click);

@@ -17,7 +17,7 @@ using DesignTest = GameTest;
 
 TEST_F(DesignTest, EveryScreenIsBuiltUnderItsOwnName) {
     for (std::string_view name :
-         {screens::kHub, screens::kCentre, screens::kBar, screens::kKlub, screens::kArena, screens::kFight}) {
+         {screens::kHub, screens::kCentre, screens::kBar, screens::kClub, screens::kArena, screens::kFight}) {
         SCOPED_TRACE(name);
         Screen& screen = game.screens().show(name);
         EXPECT_EQ(screen.form().name(), name);
@@ -32,7 +32,7 @@ TEST_F(DesignTest, EveryChallengeButtonIsCaptionedWithItsRosterEntrysName) {
         Screen& venue = game.screens().show(entry.location);
         const Control& challenger = venue.form().control(entry.button);
         EXPECT_EQ(challenger.kind, ControlKind::Button) << entry.location << " " << entry.button;
-        EXPECT_EQ(challenger.text, entry.enname) << entry.location << " " << entry.button;
+        EXPECT_EQ(challenger.text, entry.name) << entry.location << " " << entry.button;
         game.screens().close(entry.location);
     }
     EXPECT_THROW(location::challengeButton(screens::kBar, "Command3", {0, 0, 10, 10}), DesignError);

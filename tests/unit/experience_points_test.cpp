@@ -23,44 +23,44 @@ TEST_F(ExperiencePoints, AFreshFighter) {
 TEST_F(ExperiencePoints, NoPointsNoChange) {
     spendOnStrength(sheet);
     spendOnStamina(sheet);
-    EXPECT_EQ(sheet.text(SheetField::Str), "3");
-    EXPECT_EQ(sheet.text(SheetField::Hea1), "10");
-    EXPECT_EQ(sheet.text(SheetField::Hea2), "10");
-    EXPECT_EQ(sheet.text(SheetField::Exp), "0");
+    EXPECT_EQ(sheet.text(SheetField::Strength), "3");
+    EXPECT_EQ(sheet.text(SheetField::Stamina), "10");
+    EXPECT_EQ(sheet.text(SheetField::MaxHealth), "10");
+    EXPECT_EQ(sheet.text(SheetField::Experience), "0");
 }
 
 TEST_F(ExperiencePoints, EachPressSpendsOnePoint) {
-    sheet.setText(SheetField::Exp, "2");
+    sheet.setText(SheetField::Experience, "2");
     spendOnStrength(sheet);
     spendOnStrength(sheet);
     spendOnStrength(sheet);
-    EXPECT_EQ(sheet.text(SheetField::Str), "5");
-    EXPECT_EQ(sheet.text(SheetField::Exp), "0");
+    EXPECT_EQ(sheet.text(SheetField::Strength), "5");
+    EXPECT_EQ(sheet.text(SheetField::Experience), "0");
 }
 
 TEST_F(ExperiencePoints, StaminaRaisesMaximumHealthButNotHealth) {
-    sheet.setText(SheetField::Exp, "1");
+    sheet.setText(SheetField::Experience, "1");
     spendOnStamina(sheet);
-    EXPECT_EQ(sheet.text(SheetField::Hea1), "11");
-    EXPECT_EQ(sheet.text(SheetField::Hea2), "11");
-    EXPECT_EQ(sheet.text(SheetField::Heals), "10");
-    EXPECT_EQ(sheet.text(SheetField::Exp), "0");
+    EXPECT_EQ(sheet.text(SheetField::Stamina), "11");
+    EXPECT_EQ(sheet.text(SheetField::MaxHealth), "11");
+    EXPECT_EQ(sheet.text(SheetField::Health), "10");
+    EXPECT_EQ(sheet.text(SheetField::Experience), "0");
 }
 
 // Only a hand-edited save gives a field without a number: it reads as 0, and the
 // rule neither fails nor touches another field.
 TEST_F(ExperiencePoints, FieldsWithoutANumber) {
-    sheet.setText(SheetField::Exp, "");
+    sheet.setText(SheetField::Experience, "");
     spendOnStrength(sheet);
-    EXPECT_EQ(sheet.text(SheetField::Str), "3");
-    EXPECT_EQ(sheet.text(SheetField::Exp), "");
+    EXPECT_EQ(sheet.text(SheetField::Strength), "3");
+    EXPECT_EQ(sheet.text(SheetField::Experience), "");
 
-    sheet.setText(SheetField::Exp, "1");
-    sheet.setText(SheetField::Hea1, "");
+    sheet.setText(SheetField::Experience, "1");
+    sheet.setText(SheetField::Stamina, "");
     spendOnStamina(sheet);
-    EXPECT_EQ(sheet.text(SheetField::Hea1), "1");
-    EXPECT_EQ(sheet.text(SheetField::Hea2), "11");
-    EXPECT_EQ(sheet.text(SheetField::Str), "3");
+    EXPECT_EQ(sheet.text(SheetField::Stamina), "1");
+    EXPECT_EQ(sheet.text(SheetField::MaxHealth), "11");
+    EXPECT_EQ(sheet.text(SheetField::Strength), "3");
 }
 
 }  // namespace

@@ -41,11 +41,11 @@ struct FightBench {
         fight.setText("exp", "3.7");
         fight.setText("strmin", "20");
         fight.setText("hea2min", "11.5");
-        for (const auto& [field, text] : {std::pair{SheetField::Str, "7.5"},
-                                          {SheetField::Hea1, "12"},
-                                          {SheetField::Hea2, "12.9"},
-                                          {SheetField::Exp, "2.5"},
-                                          {SheetField::Kill, "4"},
+        for (const auto& [field, text] : {std::pair{SheetField::Strength, "7.5"},
+                                          {SheetField::Stamina, "12"},
+                                          {SheetField::MaxHealth, "12.9"},
+                                          {SheetField::Experience, "2.5"},
+                                          {SheetField::Kills, "4"},
                                           {SheetField::Money, "100"}}) {
             sheet.setText(field, text);
         }
@@ -103,16 +103,16 @@ TEST_F(ExchangeTest, AStrengthOfZeroStillDrawsALandingIndex) {
 
 TEST_F(SettlementTest, EachFallSettlesItsOwnWay) {
     struct Case {
-        const char* plheals;
-        const char* enheals;
+        const char* playerHealth;
+        const char* enemyHealth;
         std::size_t draws;  // one per fallen fighter
-        const char* heals;
+        const char* health;
         const char* money;
-        const char* str;
-        const char* hea1;
-        const char* hea2;
-        const char* exp;
-        const char* kill;
+        const char* strength;
+        const char* stamina;
+        const char* maxHealth;
+        const char* experience;
+        const char* kills;
     } cases[] = {
         // Nobody falls: nothing is settled.
         {"1", "1", 0, "10", "100", "7.5", "12", "12.9", "2.5", "4"},
@@ -126,20 +126,20 @@ TEST_F(SettlementTest, EachFallSettlesItsOwnWay) {
         {"-1", "-3", 2, "0", "105", "-13", "1", "1", "5", "5"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.plheals) + " against " + c.enheals);
+        SCOPED_TRACE(std::string(c.playerHealth) + " against " + c.enemyHealth);
         FightBench fresh;
-        fresh.fight.setText("plheals", c.plheals);
-        fresh.fight.setText("enheals", c.enheals);
+        fresh.fight.setText("plheals", c.playerHealth);
+        fresh.fight.setText("enheals", c.enemyHealth);
         for (std::size_t i = 0; i < c.draws; ++i) fresh.random.enqueue(0.5);
         settleFalls(fresh.fight, fresh.sheet, fresh.random);
         EXPECT_EQ(fresh.random.left(), 0u);
-        EXPECT_EQ(fresh.sheet.text(SheetField::Heals), c.heals);
+        EXPECT_EQ(fresh.sheet.text(SheetField::Health), c.health);
         EXPECT_EQ(fresh.sheet.text(SheetField::Money), c.money);
-        EXPECT_EQ(fresh.sheet.text(SheetField::Str), c.str);
-        EXPECT_EQ(fresh.sheet.text(SheetField::Hea1), c.hea1);
-        EXPECT_EQ(fresh.sheet.text(SheetField::Hea2), c.hea2);
-        EXPECT_EQ(fresh.sheet.text(SheetField::Exp), c.exp);
-        EXPECT_EQ(fresh.sheet.text(SheetField::Kill), c.kill);
+        EXPECT_EQ(fresh.sheet.text(SheetField::Strength), c.strength);
+        EXPECT_EQ(fresh.sheet.text(SheetField::Stamina), c.stamina);
+        EXPECT_EQ(fresh.sheet.text(SheetField::MaxHealth), c.maxHealth);
+        EXPECT_EQ(fresh.sheet.text(SheetField::Experience), c.experience);
+        EXPECT_EQ(fresh.sheet.text(SheetField::Kills), c.kills);
         const bool over = c.draws > 0;
         EXPECT_EQ(fresh.fight.control("Command1").enabled, !over);
         EXPECT_EQ(fresh.fight.control("Command2").visible, over);

@@ -106,7 +106,7 @@ TEST_F(SpokenNameTest, TheClubAndTheFightNameTheirBoxesAndValues) {
                             {"plstr", "Сила: 3"},
                             {"enstr", "Сила: 0"},
                             {"exp", "Опыт: 0"},
-                            {"Command1", "ОК: обмен ударами"},
+                            {"Command1", "OK: обмен ударами"},
                             {"plstory", "Ваши удары"},
                             {"enstory", "Удары противника"},
                             {"Option1", "В голову"},

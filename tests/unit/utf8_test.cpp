@@ -19,5 +19,14 @@ TEST(Utf8, SanitiseReplacesEveryMalformedByte) {
     EXPECT_EQ(utf8::sanitise("\xED\xA0\x80"), "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");  // surrogate
 }
 
+TEST(Utf8, ValidOnlyWhenEveryByteIsInAWellFormedSequence) {
+    EXPECT_TRUE(utf8::valid(""));
+    EXPECT_TRUE(utf8::valid("[save1]\nname=Вася \xF0\x9F\x98\x80\n"));
+    // "Вася" in Windows-1251, a lone lead byte at the end, an overlong and a surrogate.
+    for (const char* bad : {"name=\xC2\xE0\xF1\xFF", "ab\xD0", "\xC0\xAF", "\xED\xA0\x80"}) {
+        EXPECT_FALSE(utf8::valid(bad)) << bad;
+    }
+}
+
 }  // namespace
 }  // namespace varnok

@@ -12,20 +12,23 @@ const site = path.resolve(process.argv[2] ?? '.');
 // The module's node branch reaches for CommonJS names.
 globalThis.require = createRequire(import.meta.url);
 globalThis.__dirname = site;
-// The site's varnok.js is an ES module in a folder that does not say so: node 18 reads
-// it as one only by an .mjs name.
+// The modules are ES modules named .js in folders that do not say so: node 18 reads
+// one as such only by an .mjs name, so each is imported from a copy named so.
 const copyDir = mkdtempSync(path.join(os.tmpdir(), 'varnok-module-'));
 process.on('exit', () => rmSync(copyDir, { recursive: true, force: true }));
-const copy = path.join(copyDir, 'varnok.mjs');
-copyFileSync(path.join(site, 'varnok.js'), copy);
-const { default: createVarnok } = await import(copy);
+const importModule = (file, name) => {
+  const copy = path.join(copyDir, `${name}.mjs`);
+  copyFileSync(file, copy);
+  return import(copy);
+};
+const { default: createVarnok } = await importModule(path.join(site, 'varnok.js'), 'varnok');
 const wasmBinary = readFileSync(path.join(site, 'varnok.wasm'));
 
-// A failed save names its cause, the same words as on the desktop.
+// A failed save names its cause, the desktop's message with the page's cause.
 const saveFailed = (why) => `Не удалось сохранить игру: ${why}. Ваш боец остаётся в игре, но в слот он не записан.`;
-const NO_SPACE = saveFailed('на диске нет места или превышен предельный размер файла');
-const NOT_WRITABLE = saveFailed('файл сохранений недоступен для записи');
-const NOT_READ = saveFailed('файл сохранений не читается, и игра его не тронет');
+const NO_SPACE = saveFailed('в хранилище браузера не хватает места');
+const NOT_WRITABLE = saveFailed('браузер не даёт этому сайту сохранять данные (например, в приватном окне)');
+const NOT_READ = saveFailed('сохранения в браузере не читаются, и игра их не тронет');
 const UNREADABLE = 'Не удалось прочитать файл сохранений: это не обычный файл или он недоступен для чтения. ' +
   'Слоты показаны пустыми, а сам файл игра не тронет.';
 
@@ -124,7 +127,8 @@ test('the hub as the page draws it', async () => {
 test('the stand-in module writes the fields the game writes', async () => {
   const game = await start(new Page());
   const fields = (control) => Object.keys(control).sort();
-  const { default: createStandin } = await import(new URL('../web/standin/varnok.js', import.meta.url));
+  const standinFile = new URL('../web/standin/varnok.js', import.meta.url);
+  const { default: createStandin } = await importModule(standinFile, 'standin');
   const standin = await createStandin({ varnokHost: { screen: () => {} } });
   standin.ccall('varnok_start', null, [], []);
   const rows = JSON.parse(standin.ccall('varnok_form', 'string', [], [])).controls;
@@ -251,22 +255,29 @@ test('a damaged text is read as far as it goes and saved over without losing its
   assert.ok(page.text.includes('no equals here\n'), page.text);
 });
 
-test('an imported file is judged as the desktop judges its save file', async (t) => {
+test('an imported file is taken only when it is a save the game reads', async (t) => {
   const game = await start(new Page());
-  const check = (text) => JSON.parse(game.module.ccall('varnok_check_saves', 'string', ['string'], [text]));
+  const check = (bytes) =>
+    JSON.parse(game.module.ccall('varnok_check_saves', 'string', ['array', 'number'], [bytes, bytes.length]));
+  const utf8 = (text) => new TextEncoder().encode(text);
   const limit = game.module.ccall('varnok_saves_limit', 'number', [], []);
   const cases = [
-    ['a save of the desktop', '[save1]\nname=Вася\r\nstr=5\n', true],
-    ['an empty file', '', true],
-    ['text that is no save', 'hello\tworld\n', true],
-    ['binary', '\x7fELF\x02\x01\x01', false],
-    ['at the limit', 'x'.repeat(limit), true],
-    ['over the limit', 'x'.repeat(limit + 1), false],
+    ['a save of the desktop', utf8('[save1]\nname=Вася\r\nstr=5\n'), { ok: true, loadable: 1 }],
+    ['both slots', utf8('[save1]\nname=А\n[save2]\nname=Б\n'), { ok: true, loadable: 2 }],
+    ['slots without a fighter', utf8('[save1]\nname=-none-\n[save2]\nstr=3\n'), { ok: true, loadable: 0 }],
+    ['damaged, a slot still read', utf8('[save1]\nname=Вася\n[save2\nname\n'), { ok: true, loadable: 1 }],
+    ['an empty file', utf8(''), { ok: false, why: 'empty' }],
+    ['text that is no save', utf8('hello\tworld\n'), { ok: false, why: 'noslots' }],
+    ['another section only', utf8('[save3]\nname=Вася\n'), { ok: false, why: 'noslots' }],
+    ['damaged, nothing read', utf8('[save1]\nname Вася\nstr\n'), { ok: false, why: 'damaged' }],
+    ['Windows-1251', Uint8Array.from([...utf8('[save1]\nname='), 0xc2, 0xe0, 0xf1, 0xff, 0x0a]), { ok: false, why: 'notutf8' }],
+    ['binary', utf8('\x7fELF\x02\x01\x01'), { ok: false, why: 'nottext' }],
+    ['a NUL byte', Uint8Array.from([...utf8('[save1]\nname=a'), 0, 0x0a]), { ok: false, why: 'nottext' }],
+    ['at the limit', utf8('[save1]\nname=x\n;' + 'x'.repeat(limit - 17) + '\n'), { ok: true, loadable: 1 }],
+    ['over the limit', utf8('[save1]\nname=x\n' + 'x'.repeat(limit)), { ok: false, why: 'toolarge' }],
   ];
-  for (const [name, text, ok] of cases) {
-    await t.test(name, () => {
-      assert.deepEqual(check(text), ok ? { ok: true } : { ok: false, why: UNREADABLE });
-    });
+  for (const [name, bytes, answer] of cases) {
+    await t.test(name, () => assert.deepEqual(check(bytes), answer));
   }
 });
 

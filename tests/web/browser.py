@@ -64,8 +64,8 @@ class TrackingServer(socketserver.ThreadingTCPServer):
 class Server:
     """The folder served from the host's root; the page's address is PATH below it."""
 
-    def __init__(self, folder, port=0, path=''):
-        handler = functools.partial(QuietHandler, directory=str(folder))
+    def __init__(self, folder, port=0, path='', handler_class=QuietHandler):
+        handler = functools.partial(handler_class, directory=str(folder))
         self.httpd = TrackingServer(('127.0.0.1', port), handler)
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
         self.thread.start()
@@ -83,9 +83,10 @@ class Server:
         self.httpd = None
 
 
-def start_chromium(downloads):
+def start_chromium(downloads, page_load_strategy='normal'):
     profile = tempfile.mkdtemp(prefix='varnok-chromium-')
     options = webdriver.ChromeOptions()
+    options.page_load_strategy = page_load_strategy
     options.binary_location = '/usr/bin/chromium'
     for flag in ['--headless=new', '--disable-gpu', '--no-first-run', '--disable-background-networking',
                  '--disable-component-update', '--disable-sync', f'--user-data-dir={profile}',
@@ -107,7 +108,11 @@ class PageTest(unittest.TestCase):
     on_game = False
     # Where below the host's root the folder's page is.
     served_path = ''
-    # The engine: given the downloads' folder, its driver and its profile's folder.
+    # How the server answers, and whether a visit waits for the page's load.
+    handler_class = QuietHandler
+    page_load_strategy = 'normal'
+    # The engine: given the downloads' folder and the strategy, its driver and its
+    # profile's folder.
     start_browser = staticmethod(start_chromium)
 
     @classmethod
@@ -119,9 +124,9 @@ class PageTest(unittest.TestCase):
         cls.folder = cls.site()
         if cls.folder is None:
             raise RuntimeError('no web build: build the web preset, or set VARNOK_SITE to its site folder')
-        cls.server = Server(cls.folder, path=cls.served_path)
+        cls.server = Server(cls.folder, path=cls.served_path, handler_class=cls.handler_class)
         cls.downloads = pathlib.Path(tempfile.mkdtemp(prefix='varnok-downloads-'))
-        cls.driver, cls.profile = cls.start_browser(cls.downloads)
+        cls.driver, cls.profile = cls.start_browser(cls.downloads, cls.page_load_strategy)
 
     @classmethod
     def tearDownClass(cls):
@@ -136,7 +141,7 @@ class PageTest(unittest.TestCase):
     def restart_server(self):
         """A server again on the same address, after a test stopped it."""
         self.server.stop()
-        self.__class__.server = Server(self.folder, self.server.port, self.server.path)
+        self.__class__.server = Server(self.folder, self.server.port, self.server.path, self.handler_class)
 
     def open_page(self, clear=False, query='?test'):
         self.driver.get(self.server.url + query)
@@ -149,8 +154,8 @@ class PageTest(unittest.TestCase):
         WebDriverWait(self.driver, 20).until(
             lambda d: d.execute_script("return document.body.classList.contains('ready')"
                                        " || document.body.classList.contains('failed')"))
-        self.assertFalse(self.driver.execute_script("return document.body.classList.contains('failed')"),
-                         self.driver.find_element(By.ID, 'notice').text)
+        if self.driver.execute_script("return document.body.classList.contains('failed')"):
+            self.fail(self.driver.find_element(By.ID, 'loading').text)
 
     # What the module holds and what the page drew.
 
@@ -170,11 +175,17 @@ class PageTest(unittest.TestCase):
             return box.find_element(By.TAG_NAME, 'input')
         return box
 
+    def shown_text(self, name):
+        """A control's caption as it is seen (not what a screen reader is told beside it)."""
+        return self.element(name).find_element(By.CLASS_NAME, 'caption').text
+
     def screen(self):
         return self.form()['screen']
 
     def click(self, name):
-        self.target(name).click()
+        # On a touch screen a small control is pressed through its larger target.
+        touch = self.driver.find_elements(By.CSS_SELECTOR, f'#game .touch-target[data-for="{name}"]')
+        (touch[0] if touch else self.target(name)).click()
         self.settle()
 
     def settle(self):

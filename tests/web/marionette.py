@@ -1,6 +1,6 @@
 """Headless Firefox ESR driven through its own Marionette protocol, from the standard
 library alone: Debian packages no geckodriver. The driver answers the part of Selenium's
-WebDriver that the page tests use (get, title, execute_script, find_element, an element's
+WebDriver that the page tests use (get, title, execute_script, find_element(s), an element's
 click, send_keys, clear, text, and the W3C actions that ActionChains sends), so the same
 tests run on either engine.
 
@@ -134,9 +134,12 @@ class Element:
     def find_element(self, by, value):
         return self.driver.find_element(by, value, within=self)
 
+    def find_elements(self, by, value):
+        return self.driver.find_elements(by, value, within=self)
+
 
 class Firefox:
-    def __init__(self, process, port, log, proxy):
+    def __init__(self, process, port, log, proxy, page_load_strategy):
         self.process = process
         self.log = log
         self.proxy = proxy
@@ -146,7 +149,7 @@ class Firefox:
         hello = self.read_packet()
         if hello.get('applicationType') != 'gecko':
             raise exceptions.WebDriverException(f'not Marionette: {hello!r}')
-        self.command('WebDriver:NewSession', strictFileInteractability=False)
+        self.command('WebDriver:NewSession', strictFileInteractability=False, pageLoadStrategy=page_load_strategy)
         self.command('WebDriver:SetWindowRect', width=800, height=600)
 
     # The protocol: each packet is its JSON's length in bytes, a colon and the JSON; a
@@ -210,10 +213,14 @@ class Firefox:
         self.command('WebDriver:SetTimeouts', script=int(seconds * 1000))
 
     def find_element(self, by, value, within=None):
-        params = {'using': by, 'value': value}
-        if within is not None:
-            params['element'] = within.ref
-        return self.command('WebDriver:FindElement', **params)
+        return self.command('WebDriver:FindElement', **self.locator(by, value, within))
+
+    def find_elements(self, by, value, within=None):
+        return self.command('WebDriver:FindElements', **self.locator(by, value, within))
+
+    @staticmethod
+    def locator(by, value, within):
+        return {'using': by, 'value': value, **({'element': within.ref} if within is not None else {})}
 
     def execute(self, command, params=None):
         """The W3C actions, as Selenium's ActionChains sends them."""
@@ -269,7 +276,7 @@ class RefusingProxy:
         self.socket.close()
 
 
-def start_firefox(downloads):
+def start_firefox(downloads, page_load_strategy='normal'):
     """Firefox on a fresh profile, and the profile's folder for the caller to remove."""
     profile = pathlib.Path(tempfile.mkdtemp(prefix='varnok-firefox-'))
     proxy = RefusingProxy()
@@ -282,7 +289,7 @@ def start_firefox(downloads):
     process = subprocess.Popen([FIREFOX, '--headless', '--marionette', '--no-remote', '--profile', str(profile),
                                 'about:blank'], stdout=log, stderr=subprocess.STDOUT, env=env)
     try:
-        return Firefox(process, marionette_port(profile, process), log, proxy), str(profile)
+        return Firefox(process, marionette_port(profile, process), log, proxy, page_load_strategy), str(profile)
     except Exception as error:
         process.kill()
         process.wait()

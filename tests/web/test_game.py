@@ -2,6 +2,7 @@
 screen against its form, fights by clicks and by the keyboard, the locations' own
 activities, and the page's names for a screen reader."""
 
+import json
 import unittest
 
 from selenium.webdriver.common.by import By
@@ -170,6 +171,88 @@ class Accessibility(GameTest):
 
         tour(self, visit)
         self.assertTrue(named)
+
+    def test_what_is_shown_is_read_and_named_as_it_is_seen(self):
+        checked = []
+
+        def visit(stop):
+            self.cdp('Accessibility.enable')
+            nodes = [n for n in self.cdp('Accessibility.getFullAXTree')['nodes'] if not n.get('ignored')]
+            named = {}
+            for node in nodes:
+                named.setdefault(node.get('role', {}).get('value'), []).append(node.get('name', {}).get('value'))
+            form = self.form()
+            # The window is named by its screen.
+            self.assertEqual(named.get('application'), [form['caption']], stop)
+            # No name on an element whose role takes none: it may never be read.
+            self.assertEqual(self.driver.execute_script(NAMED_WITHOUT_A_ROLE), [], stop)
+            for c in form['controls']:
+                if not self.element(c['name']).is_displayed() or not c['text'].strip():
+                    continue
+                if c['kind'] in ('button', 'option') and any(ch.isalpha() for ch in c['text']):
+                    # The name holds the words of the visible label (a sign such as "+" is
+                    # no word), so a voice command of what is seen reaches the control.
+                    role = 'button' if c['kind'] == 'button' else 'radio'
+                    self.assertTrue(any(c['text'] in (n or '') for n in named.get(role, [])), f'{stop}: {c["name"]}')
+                    checked.append(c['name'])
+                elif c['kind'] == 'label':
+                    # A value is read with its heading, as real text.
+                    self.assertIn(c['spoken'], named.get('StaticText', []), f'{stop}: {c["name"]}')
+                    checked.append(c['name'])
+
+        tour(self, visit)
+        self.assertIn('Command1', checked)
+
+    def test_the_edges_of_controls_stand_out_from_the_page(self):
+        def visit(stop):
+            low = self.driver.execute_script(EDGE_CONTRASTS)
+            self.assertEqual([(name, round(ratio, 2)) for name, ratio in low if ratio < 3], [], stop)
+            self.assertTrue(low, stop)
+
+        tour(self, visit)
+
+
+class Head(GameTest):
+    def test_the_page_names_its_colour_and_says_what_it_is_as_its_manifest_does(self):
+        manifest = json.loads((self.folder / 'manifest.webmanifest').read_text(encoding='utf-8'))
+        meta = self.driver.execute_script(
+            "const m = (n) => document.querySelector(`meta[name=${n}]`)?.content ?? null;"
+            " return [m('theme-color'), m('description')]")
+        self.assertEqual(meta, [manifest['theme_color'], manifest['description']])
+
+
+# Elements of the page with an aria-label and no role that takes a name.
+NAMED_WITHOUT_A_ROLE = """
+return [...document.querySelectorAll('#game [aria-label]')]
+  .filter((e) => !e.matches('button, input, textarea, fieldset, [role]'))
+  .map((e) => (e.closest('[data-name]') || e).dataset.name);"""
+
+# The contrast of each shown control's edge (a button, a text box, an option's circle,
+# the page's own buttons) against what lies behind it.
+EDGE_CONTRASTS = """
+const luminance = (colour) => {
+  const [r, g, b] = colour.match(/[\\d.]+/g).slice(0, 3).map((v) => {
+    const c = Number(v) / 255;
+    return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+  });
+  return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+};
+const behind = (element) => {
+  for (let e = element.parentElement; e; e = e.parentElement) {
+    const fill = getComputedStyle(e).backgroundColor;
+    if (!/rgba\\(.*, 0\\)$/.test(fill) && fill !== 'transparent') return fill;
+  }
+  return 'rgb(255, 255, 255)';
+};
+const out = [];
+for (const e of document.querySelectorAll('#game button, #game input, #game textarea, #files button')) {
+  if (!e.checkVisibility() || e.disabled) continue;
+  const edge = luminance(getComputedStyle(e).borderTopColor);
+  const page = luminance(behind(e));
+  const ratio = (Math.max(edge, page) + 0.05) / (Math.min(edge, page) + 0.05);
+  out.push([(e.closest('[data-name]') || e).dataset.name || e.id, ratio]);
+}
+return out;"""
 
 
 if __name__ == '__main__':

@@ -2,11 +2,15 @@
 drawing and syncing, message boxes, the keyboard, typing limits, the log's scroll,
 elision, "Выход" and the phone's viewport."""
 
+import pathlib
+import tempfile
 import unittest
 
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.common.action_chains import ActionChains
+
+from selenium.webdriver.support.ui import WebDriverWait
 
 from browser import PageTest
 from form_checks import mismatches
@@ -69,13 +73,13 @@ class MessageBoxes(PageTest):
         dialog = self.driver.find_element(By.ID, 'message')
         self.assertEqual(dialog.find_element(By.TAG_NAME, 'h1').text, 'Varnok')
         self.assertEqual([b.text for b in dialog.find_elements(By.TAG_NAME, 'button')], ['OK'])
-        self.assertEqual(self.element('Label3').text, '0')
+        self.assertEqual(self.shown_text('Label3'), '0')
         self.press_ok()
         self.assertEqual(self.wait_message(), 'Второе сообщение')
-        self.assertEqual(self.element('Label3').text, '0')
+        self.assertEqual(self.shown_text('Label3'), '0')
         self.press_ok()
         self.assertIsNone(self.message())
-        self.assertEqual(self.element('Label3').text, '1')
+        self.assertEqual(self.shown_text('Label3'), '1')
 
     def test_escape_closes_no_box(self):
         self.click('Command1')
@@ -117,21 +121,30 @@ class Keyboard(PageTest):
         chain.perform()
         return self.focused()
 
-    def test_tab_follows_the_designed_order_with_one_stop_per_option_group_and_wraps(self):
+    def test_tab_follows_the_designed_order_then_the_pages_own_buttons(self):
         seen = [self.focused()] + [self.tab() for _ in range(5)]
-        self.assertEqual(seen, ['Text1', 'Command1', 'Option1', 'Command2', 'Text1', 'Command1'])
-        backwards = [self.tab(backwards=True) for _ in range(3)]
-        self.assertEqual(backwards, ['Text1', 'Command2', 'Option1'])
+        self.assertEqual(seen, ['Text1', 'Command1', 'Option1', 'Command2', 'export-saves', 'import-saves'])
+        backwards = [self.tab(backwards=True) for _ in range(5)]
+        self.assertEqual(backwards, ['export-saves', 'Command2', 'Option1', 'Command1', 'Text1'])
 
-    def test_the_file_buttons_are_reached_by_coming_into_the_page_backwards(self):
-        # Focus out of the page, as from the browser's own controls.
-        self.driver.execute_script('document.activeElement.blur()')
-        self.assertEqual(self.tab(backwards=True), '')
-        seen = [self.tab(backwards=True) for _ in range(4)]
-        self.assertEqual(seen, ['import-saves', 'export-saves', 'Command2', 'Option1'])
-        # Forwards from the page's own buttons, on past the page's end to the window's start.
-        self.driver.execute_script("document.getElementById('export-saves').focus()")
-        self.assertEqual([self.tab() for _ in range(2)], ['import-saves', 'Text1'])
+    def test_no_trap_shift_tab_from_the_first_control_leaves_the_window(self):
+        self.assertEqual(self.focused(), 'Text1')
+        self.tab(backwards=True)
+        self.assertFalse(self.driver.execute_script(
+            "return document.getElementById('game').contains(document.activeElement)"))
+
+    def test_escape_cancels_the_import_question(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = pathlib.Path(folder) / 'Varnok.conf'
+            path.write_text('[save1]\nname=Вася\n', encoding='utf-8')
+            self.driver.find_element(By.ID, 'import-file').send_keys(str(path))
+        dialog = self.driver.find_element(By.ID, 'confirm')
+        # The file is read before the question is put.
+        WebDriverWait(self.driver, 10).until(lambda d: dialog.is_displayed())
+        ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+        self.assertFalse(dialog.is_displayed())
+        self.assertIsNone(self.message())
+        self.assertIsNone(self.driver.execute_script("return localStorage.getItem('varnok.saves')"))
 
     def test_arrows_move_within_the_group_and_select(self):
         self.target('Option1').send_keys(Keys.ARROW_DOWN)
@@ -216,6 +229,74 @@ return {right: r.right, bottom: r.bottom, left: r.left, top: r.top,
                 # Filled as far as the narrower side allows.
                 self.assertGreater(fit['game'], 0.8 * min(width, height * 454 / 430))
 
+    def touch(self, rect):
+        """A finger's tap in the middle of the rectangle."""
+        at = {'x': (rect['left'] + rect['right']) / 2, 'y': (rect['top'] + rect['bottom']) / 2}
+        self.cdp('Input.dispatchTouchEvent', {'type': 'touchStart', 'touchPoints': [at]})
+        self.cdp('Input.dispatchTouchEvent', {'type': 'touchEnd', 'touchPoints': []})
+
+    def rect(self, script):
+        return self.driver.execute_script(f'const r = {script}.getBoundingClientRect();'
+                                          ' return {left: r.left, top: r.top, right: r.right, bottom: r.bottom};')
+
+    def test_upright_the_window_fills_the_width_at_the_top_and_the_buttons_suit_a_thumb(self):
+        self.set_viewport(390, 844)
+        self.open_page()
+        game = self.rect("document.getElementById('game')")
+        self.assertAlmostEqual(game['left'], 0, delta=1)
+        self.assertAlmostEqual(game['right'], 390, delta=1)
+        self.assertLessEqual(game['top'], 1)
+        for button in ('export-saves', 'import-saves'):
+            box = self.rect(f"document.getElementById('{button}')")
+            self.assertGreaterEqual(box['top'], game['bottom'], button)
+            self.assertGreaterEqual(box['bottom'] - box['top'], 44, button)
+            self.assertLessEqual(box['bottom'], 844, button)
+
+    def test_the_on_screen_keyboard_keeps_the_scale_and_the_box_in_view(self):
+        self.set_viewport(844, 390)
+        self.open_page()
+        width = self.rect("document.getElementById('game')")
+        self.touch(self.rect("document.querySelector('[data-name=Text1]')"))
+        self.assertEqual(self.driver.execute_script(
+            'return document.activeElement.closest("[data-name]").dataset.name'), 'Text1')
+        # The keyboard takes the lower half of a phone held sideways.
+        self.set_viewport(844, 190)
+        self.driver.execute_async_script('requestAnimationFrame(() => requestAnimationFrame(arguments[0]))')
+        now = self.rect("document.getElementById('game')")
+        self.assertAlmostEqual(now['right'] - now['left'], width['right'] - width['left'], delta=0.5)
+        box = self.rect("document.querySelector('[data-name=Text1]')")
+        self.assertGreaterEqual(box['top'], 0)
+        self.assertLessEqual(box['bottom'], 190)
+
+    def test_a_cut_text_is_shown_whole_when_touched(self):
+        self.set_viewport(390, 844)
+        self.open_page()
+        self.touch(self.rect("document.querySelector('[data-name=Label4]')"))
+        toast = self.driver.find_element(By.ID, 'toast')
+        WebDriverWait(self.driver, 5).until(lambda d: toast.is_displayed())
+        self.assertEqual(toast.text, self.control('Label4')['text'])
+
+    def test_small_controls_have_targets_of_a_fingers_size_that_do_not_overlap(self):
+        self.set_viewport(390, 844)
+        self.open_page()
+        areas = self.driver.execute_script(TOUCH_AREAS)
+        self.assertIn('Command1', areas)
+        for name, area in areas.items():
+            with self.subTest(name):
+                self.assertGreaterEqual(area['right'] - area['left'], 23.5)
+                self.assertGreaterEqual(area['bottom'] - area['top'], 23.5)
+                drawn = area['drawn']
+                self.assertTrue(area['left'] <= drawn['left'] + 0.5 and drawn['right'] <= area['right'] + 0.5
+                                and area['top'] <= drawn['top'] + 0.5 and drawn['bottom'] <= area['bottom'] + 0.5)
+        overlapping = [(a, b) for a in areas for b in areas if a < b and overlap(areas[a], areas[b])]
+        self.assertEqual(overlapping, [])
+        # A touch beside the drawn button, inside its target, presses it.
+        drawn = areas['Command1']['drawn']
+        below = {'left': drawn['left'], 'right': drawn['right'], 'top': drawn['bottom'], 'bottom': drawn['bottom'] + 1}
+        self.assertLess(below['bottom'], areas['Command1']['bottom'])
+        self.touch(below)
+        self.assertEqual(self.wait_message(), 'Первое сообщение')
+
     def test_every_control_answers_a_touch(self):
         self.set_viewport(390, 844)
         self.open_page()
@@ -224,11 +305,33 @@ const out = {};
 for (const el of document.querySelectorAll('#game button, #game input, #game textarea')) {
   const r = el.getBoundingClientRect();
   const at = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
-  out[el.closest('[data-name]').dataset.name] = !!at && (at === el || el.contains(at) || at.contains(el));
+  const name = el.closest('[data-name]').dataset.name;
+  out[name] = !!at && (at === el || el.contains(at) || at.contains(el) || at.dataset.for === name);
 }
 return out;""")
         self.assertTrue(hit)
         self.assertEqual([name for name, reached in hit.items() if not reached], [])
+
+
+def overlap(a, b):
+    return a['left'] < b['right'] - 0.5 and b['left'] < a['right'] - 0.5 and \
+        a['top'] < b['bottom'] - 0.5 and b['top'] < a['bottom'] - 0.5
+
+
+# Where a touch reaches each shown control: its own box, or its larger target.
+TOUCH_AREAS = """
+const rect = (e) => {
+  const r = e.getBoundingClientRect();
+  return {left: r.left, top: r.top, right: r.right, bottom: r.bottom};
+};
+const out = {};
+for (const box of document.querySelectorAll('#game [data-name]')) {
+  if (!box.matches('button, textarea, input, .option') || !box.checkVisibility()) continue;
+  const name = box.dataset.name;
+  const target = document.querySelector(`#game .touch-target[data-for="${name}"]`);
+  out[name] = {...rect(target ?? box), drawn: rect(box)};
+}
+return out;"""
 
 
 if __name__ == '__main__':

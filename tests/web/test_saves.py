@@ -1,12 +1,14 @@
 """The saves in the page: kept across a reload, one slot's save leaving the other's bytes,
 a full quota told and nothing lost, and the file moved to and from the desktop byte for
-byte, with a file the desktop game wrote, a damaged one and ones the game will not read."""
+byte, with a file the desktop game wrote and a damaged one; a file that is no save is
+refused with why, and one of two empty slots is taken only when the player agrees."""
 
 import pathlib
 import tempfile
 import unittest
 
 from selenium.webdriver.common.by import By
+from selenium.webdriver.support.ui import WebDriverWait
 
 from game_play import GameTest
 
@@ -55,7 +57,9 @@ return used;""")
         box.clear()
         box.send_keys('Длинное имя бойца')
         self.save_to('Command9')
-        self.assertTrue(self.wait_message().endswith('\n\nВ хранилище браузера не хватает места.'))
+        # The page's cause alone: no disk and no file here.
+        self.assertEqual(self.wait_message(), 'Не удалось сохранить игру: в хранилище браузера не хватает места. '
+                                              'Ваш боец остаётся в игре, но в слот он не записан.')
         self.press_ok()
         self.assertEqual(self.stored(), DESKTOP.decode())
         # With room again the same save is made.
@@ -72,8 +76,9 @@ return used;""")
         self.driver.execute_script(
             "Storage.prototype.setItem = () => { throw new DOMException('writes are off', 'SecurityError'); }")
         self.save_to('Command8')
-        told = self.wait_message()
-        self.assertIn('Браузер не даёт этому сайту сохранять данные', told)
+        self.assertEqual(self.wait_message(), 'Не удалось сохранить игру: браузер не даёт этому сайту сохранять '
+                                              'данные (например, в приватном окне). Ваш боец остаётся в игре, '
+                                              'но в слот он не записан.')
         self.press_ok()
         self.assertEqual(self.screen(), 'menu')
         self.open_page()
@@ -95,14 +100,63 @@ navigator.locks.request('varnok-saves', () => new Promise(r => (window.releaseOt
         self.assertIn('name=Fighter\n', self.stored())
 
 
+class KeptForGood(GameTest):
+    """Persistent storage is asked for once, on the first save (a browser may put the
+    question to the player), and a refusal is said once, over the page, never in the
+    game's room."""
+
+    # The browser's answers held to "not kept", and each question counted.
+    REFUSING = """
+window.persistAsked = 0;
+if (navigator.storage) {
+  navigator.storage.persisted = () => Promise.resolve(false);
+  navigator.storage.persist = () => { window.persistAsked += 1; return Promise.resolve(false); };
+}"""
+
+    def setUp(self):
+        self.script = self.cdp('Page.addScriptToEvaluateOnNewDocument', {'source': self.REFUSING})['identifier']
+        super().setUp()
+
+    def tearDown(self):
+        self.cdp('Page.removeScriptToEvaluateOnNewDocument', {'identifier': self.script})
+
+    def asked(self):
+        return self.driver.execute_script('return window.persistAsked')
+
+    def told(self):
+        return self.driver.execute_script(
+            "return [...document.querySelectorAll('#notice, #toast')].filter((e) => e.checkVisibility())"
+            ".map((e) => e.textContent)")
+
+    def save(self):
+        self.click('Command6')
+        self.click('Command8')
+        self.assertIsNone(self.message())
+
+    def test_asked_on_the_first_save_and_said_once(self):
+        fit = self.driver.find_element(By.ID, 'fit').size
+        self.assertEqual((self.asked(), self.told()), (0, []))
+        self.save()
+        self.assertEqual(self.asked(), 1)
+        self.assertEqual(self.told(), ['Постоянное хранение не разрешено: при нехватке места браузер может '
+                                       'удалить сохранения.'])
+        self.assertEqual(self.driver.find_element(By.ID, 'fit').size, fit)
+        self.save()
+        self.assertEqual(self.asked(), 1)
+        self.open_page()
+        self.save()
+        self.assertEqual((self.asked(), self.told()), (0, []))
+
+
 class MovedAsAFile(GameTest):
     def choose_file(self, path):
         self.driver.find_element(By.ID, 'import-file').send_keys(str(path))
 
     def confirm(self, answer):
         dialog = self.driver.find_element(By.ID, 'confirm')
-        self.assertTrue(dialog.is_displayed())
-        self.assertIn('Заменить', dialog.text)
+        # The file is read and checked before the question is put.
+        WebDriverWait(self.driver, 10).until(lambda d: dialog.is_displayed())
+        self.assertIn('Заменить сохранения в браузере сохранениями из файла', dialog.text)
         dialog.find_element(By.ID, f'confirm-{answer}').click()
 
     def import_file(self, path):
@@ -140,25 +194,52 @@ class MovedAsAFile(GameTest):
         # What the desktop driver reads of the same file.
         self.assertEqual([self.text(n) for n in ('plname', 'str', 'heals')], ['Добрыня', '12', 'hea=ls=%%'])
 
-    def test_a_file_the_game_would_not_read_is_told_and_replaces_nothing(self):
+    def test_a_file_that_is_no_save_is_refused_with_why_and_replaces_nothing(self):
+        kept = 'Сохранения в браузере не изменились.'
+        no_saves = 'в нём нет сохранений игры (разделов [save1] и [save2])'
         cases = {
-            'binary': b'[save1]\nname=\x00\x01\x02\xff\xfe\n',
-            'control byte': b'[save1]\nname=Fighter\x07\n',
-            'over the limit': b'[save1]\n' + b'; padding\n' * 110_000,
+            'empty': (b'', 'он пуст'),
+            'text': ('Список покупок:\nхлеб, молоко\n'.encode(), no_saves),
+            'INI of another program': (b'[General]\nname=Fighter\n', no_saves),
+            'damaged INI': ('[save1]\nname Илья\nstr\n'.encode(), 'он повреждён, и ни один слот в нём не читается'),
+            'Windows-1251': ('[save1]\nname=Илья Муромец\n'.encode('cp1251'),
+                             'его текст не в кодировке UTF-8, а игра записывает сохранения только в ней'),
+            'binary': (b'[save1]\nname=\x00\x01\x02\xff\xfe\n', 'это не текстовый файл'),
+            'control byte': (b'[save1]\nname=Fighter\x07\n', 'это не текстовый файл'),
+            'over the limit': (b'[save1]\n' + b'; padding\n' * 110_000,
+                               'он больше 1 МиБ, а файл сохранений игры не бывает таким большим'),
         }
         self.put_saves(DESKTOP.decode())
         self.open_page()
-        for what, content in cases.items():
+        for what, (content, why) in cases.items():
             with self.subTest(what), tempfile.TemporaryDirectory() as folder:
-                path = pathlib.Path(folder) / 'Varnok.conf'
+                path = pathlib.Path(folder) / 'Прочее.conf'
                 path.write_bytes(content)
                 self.choose_file(path)
-                told = self.wait_message()
-                self.assertTrue(told)
-                self.assertNotEqual(told, 'Сохранения загружены из файла.')
+                self.assertEqual(self.wait_message(), f'Файл «Прочее.conf» не загружен: {why}. {kept}')
                 self.assertFalse(self.driver.find_element(By.ID, 'confirm').is_displayed())
                 self.press_ok()
                 self.assertEqual(self.stored().encode(), DESKTOP)
+
+    def test_a_file_of_two_empty_slots_replaces_the_saves_only_when_the_player_agrees(self):
+        self.put_saves(DESKTOP.decode())
+        empty = b'[save1]\nname=-none-\nstr=3\n\n[save2]\nkill=0\n'
+        with tempfile.TemporaryDirectory() as folder:
+            path = pathlib.Path(folder) / 'Varnok.conf'
+            path.write_bytes(empty)
+            for answer in ('no', 'yes'):
+                self.choose_file(path)
+                dialog = self.driver.find_element(By.ID, 'confirm')
+                WebDriverWait(self.driver, 10).until(lambda d: dialog.is_displayed())
+                self.assertEqual(dialog.find_element(By.ID, 'confirm-text').text,
+                                 'В файле «Varnok.conf» оба слота пусты: загрузить из него будет нечего. '
+                                 'Всё равно заменить ими сохранения в браузере?')
+                dialog.find_element(By.ID, f'confirm-{answer}').click()
+                if answer == 'no':
+                    self.assertEqual(self.stored().encode(), DESKTOP)
+        self.assertEqual(self.wait_message(), 'Сохранения загружены из файла.')
+        self.press_ok()
+        self.assertEqual(self.stored().encode(), empty)
 
     def test_declining_the_replacement_keeps_the_saves(self):
         self.put_saves('[save1]\nname=Прежний\n')

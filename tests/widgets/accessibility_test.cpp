@@ -7,7 +7,6 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <algorithm>
@@ -44,7 +43,7 @@ TEST(AccessibleNames, OfTheHubSayWhatEachControlIsFor) {
         EXPECT_EQ(announced(run.any(control)).toStdString(), expected) << control;
     }
     // They follow the values as they change.
-    run.setField(SheetField::Str, "12");
+    run.setField(SheetField::Strength, "12");
     EXPECT_EQ(announced(run.any("str")), QStringLiteral("Сила: 12"));
 }
 

@@ -2,8 +2,8 @@
 // end of the fight, and narration boxes that lose nothing. (Where each control stands
 // and how it looks is its form's, checked in form_match_test.cpp.)
 
+#include <QAccessible>
 #include <QImage>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -15,6 +15,7 @@
 #include "driver/json.h"
 #include "driver/memory_store.h"
 #include "game_run.h"
+#include "qt/narration_view.h"
 #include "text_checks.h"
 
 namespace varnok::widget_tests {
@@ -24,7 +25,7 @@ class FightWindow : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        run().setField(SheetField::Heals, "999");  // the opponent falls first
+        run().setField(SheetField::Health, "999");  // the opponent falls first
         run().click("Command4");
         run().click("Command2");
         ASSERT_EQ(run().window().windowTitle().toStdString(), "Схватка");
@@ -74,9 +75,11 @@ TEST_F(FightWindow, WhenAFighterFallsOkIsOffAndTheFocusMovesToMenu) {
 }
 
 TEST_F(FightWindow, NarrationBoxesAreReadOnlyAndTheLongestStoryIsWhole) {
-    auto* story = run().widget<QPlainTextEdit>("plstory");
+    auto* story = run().widget<NarrationView>("plstory");
     ASSERT_NE(story, nullptr);
-    EXPECT_TRUE(story->isReadOnly());
+    QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(story);
+    ASSERT_NE(heard, nullptr);
+    EXPECT_TRUE(heard->state().readOnly);
     story->setFocus();
     QTest::keyClicks(story, QStringLiteral("abc"));
     EXPECT_EQ(story->toPlainText().toStdString(), fight().text("plstory"));
@@ -93,16 +96,25 @@ TEST_F(FightWindow, NarrationBoxesAreReadOnlyAndTheLongestStoryIsWhole) {
     run().window().refresh();
     QCoreApplication::processEvents();  // the box lays its text out when it next paints
     EXPECT_EQ(story->toPlainText().toStdString(), longest);
-    EXPECT_EQ(story->horizontalScrollBar()->maximum(), 0) << "lines must wrap, not run off the side";
-    const bool fits = story->verticalScrollBar()->maximum() == 0;
-    EXPECT_TRUE(fits || story->verticalScrollBar()->isVisible())
-        << "neither fits nor scrolls: " << story->verticalScrollBar()->maximum();
+    // Every line within the box, and the whole text either within it or scrolled to.
+    const QRect room = story->contentsRect();
+    for (int i = 0; i < static_cast<int>(longest.size()); ++i) {
+        const QRect glyph = story->characterRect(i);
+        if (glyph.isValid()) {
+            EXPECT_LE(glyph.right(), room.right()) << "lines must wrap, not run off the side";
+        }
+    }
+    QScrollBar* bar = story->verticalScrollBar();
+    const bool fits = bar == nullptr || bar->isHidden();
+    const QRect last = story->characterRect(static_cast<int>(story->toPlainText().size()) - 1);
+    EXPECT_TRUE(fits ? room.contains(last) : bar->maximum() > 0) << "neither fits nor scrolls";
+    if (fits) return;
 
     // Scrolled to its end, it stays there while its text is unchanged.
-    story->verticalScrollBar()->setValue(story->verticalScrollBar()->maximum());
-    const int scrolled = story->verticalScrollBar()->value();
+    bar->setValue(bar->maximum());
+    const int scrolled = bar->value();
     run().window().refresh();
-    EXPECT_EQ(story->verticalScrollBar()->value(), scrolled);
+    EXPECT_EQ(bar->value(), scrolled);
 }
 
 // A story of four lines is more than the box holds: the box scrolls, or keeps as much
@@ -153,8 +165,8 @@ TEST_F(FightWindow, AFightPlayedInTheWindowReplaysExactlyThroughTheDriver) {
         script.emplace_back("click Command1");
     }
     ASSERT_FALSE(fight().control("Command1").enabled);
-    const std::string plstory = fight().text("plstory");
-    const std::string enstory = fight().text("enstory");
+    const std::string playerStory = fight().text("plstory");
+    const std::string enemyStory = fight().text("enstory");
     run().click("Command2");
 
     std::string draws = "rand";
@@ -174,9 +186,9 @@ TEST_F(FightWindow, AFightPlayedInTheWindowReplaysExactlyThroughTheDriver) {
         return replies.find("{\"name\":\"" + name + "\",\"kind\":\"textbox\",\"text\":" + json::quote(text)) !=
                std::string::npos;
     };
-    EXPECT_TRUE(has("plstory", plstory)) << replies;
-    EXPECT_TRUE(has("enstory", enstory)) << replies;
-    for (SheetField field : {SheetField::Money, SheetField::Exp, SheetField::Kill, SheetField::Heals}) {
+    EXPECT_TRUE(has("plstory", playerStory)) << replies;
+    EXPECT_TRUE(has("enstory", enemyStory)) << replies;
+    for (SheetField field : {SheetField::Money, SheetField::Experience, SheetField::Kills, SheetField::Health}) {
         const std::string key(fieldInfo(field).key);
         EXPECT_NE(replies.find("{\"name\":\"" + key +
                                "\",\"kind\":\"label\",\"text\":" + json::quote(run().sheet().text(field))),

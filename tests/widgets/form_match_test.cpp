@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <cmath>
@@ -15,6 +14,7 @@
 #include <type_traits>
 
 #include "form/look_fields.h"
+#include "qt/narration_view.h"
 #include "qt/shape_widget.h"
 #include "screen_tour.h"
 #include "text_checks.h"
@@ -58,10 +58,11 @@ Alignment alignmentOf(Qt::Alignment alignment) {
 // The look a widget shows, read back from it alone.
 ControlLook shownLook(const FormView& view, const QWidget* w) {
     ControlLook look;
-    if (auto* box = qobject_cast<const QPlainTextEdit*>(w)) {
+    if (auto* box = qobject_cast<const NarrationView*>(w)) {
+        // The narration's own view, which has no editing to switch off.
         look.text = box->toPlainText().toStdString();
         look.multiLine = true;
-        look.readOnly = box->isReadOnly();
+        look.readOnly = true;
     } else {
         look.text = shownText(w).toStdString();
     }

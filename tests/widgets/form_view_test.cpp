@@ -8,12 +8,12 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 
 #include "qt/frame_box.h"
+#include "qt/narration_view.h"
 #include "qt/shape_widget.h"
 
 namespace varnok::widget_tests {
@@ -128,9 +128,9 @@ TEST_F(FormViewTest, AnUnchangedStoryKeepsItsScrollWhateverItsLineEnds) {
     window.resize(400, 300);
     window.show();
     sync();
-    auto* box = widget<QPlainTextEdit>("Text2");
-    EXPECT_TRUE(box->isReadOnly());
+    auto* box = widget<NarrationView>("Text2");
     QCoreApplication::processEvents();
+    ASSERT_NE(box->verticalScrollBar(), nullptr);
     ASSERT_GT(box->verticalScrollBar()->maximum(), 0);
     box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum());
     const int scrolled = box->verticalScrollBar()->value();

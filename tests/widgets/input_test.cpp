@@ -65,7 +65,7 @@ using HubMessages = WindowTest;
 TEST_F(HubMessages, AreIconlessBoxesTitledVarnokWithOneOk) {
     struct Case {
         const char* what;
-        const char* kill;
+        const char* kills;
         const char* money;
         const char* button;
         const char* text;
@@ -79,7 +79,7 @@ TEST_F(HubMessages, AreIconlessBoxesTitledVarnokWithOneOk) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        run().setField(SheetField::Kill, c.kill);
+        run().setField(SheetField::Kills, c.kills);
         run().setField(SheetField::Money, c.money);
         const std::vector<SeenBox> seen = run().click(c.button);
         ASSERT_EQ(seen.size(), 1u);
@@ -101,7 +101,7 @@ TEST_F(HubMessages, AreIconlessBoxesTitledVarnokWithOneOk) {
 using ClosingTheWindow = WindowTest;
 
 TEST_F(ClosingTheWindow, EscapeAndCloseRequestsAreRefusedOnEveryScreen) {
-    run().setField(SheetField::Kill, "50");
+    run().setField(SheetField::Kills, "50");
     for (const char* button : {"", "Command4", "Command5", "Command11", "Command12"}) {
         SCOPED_TRACE(*button ? button : "hub");
         if (*button) run().click(button);
@@ -145,10 +145,10 @@ TEST_F(Keyboard, EnterPressesOnlyTheFocusedButton) {
     EXPECT_TRUE(run().press(Qt::Key_Return).empty());
     EXPECT_EQ(run().window().windowTitle(), QStringLiteral("Меню"));
 
-    run().setField(SheetField::Exp, "1");
+    run().setField(SheetField::Experience, "1");
     run().any("Command1")->setFocus();
     EXPECT_TRUE(run().press(Qt::Key_Enter).empty());
-    EXPECT_EQ(run().sheet().text(SheetField::Str), "4");
+    EXPECT_EQ(run().sheet().text(SheetField::Strength), "4");
 
     run().any("Command10")->setFocus();
     const std::vector<SeenBox> boxes = run().press(Qt::Key_Return);

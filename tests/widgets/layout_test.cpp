@@ -116,7 +116,7 @@ TEST_F(WindowLayout, WindowIsFixedAndHasNoCloseMinimiseOrMaximiseButton) {
 // again. What each screen holds is its form's (the scenarios), drawn as the form
 // holds it (WindowMatchesForm).
 TEST_F(WindowLayout, EveryLocationTakesTheWindowAndLeadsBack) {
-    run().setField(SheetField::Kill, "50");
+    run().setField(SheetField::Kills, "50");
     run().setField(SheetField::Money, "1000");
     FormView* hubView = &run().view();
     for (const char* door : {"Command4", "Command5", "Command11", "Command12"}) {

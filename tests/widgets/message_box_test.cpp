@@ -73,8 +73,8 @@ TEST_F(MessageBoxes, TheWindowBeneathShowsTheStateAtTheMomentOfTheMessage) {
 // keeps only the mouse and the keys away): the press is refused, as a click would be,
 // so nothing runs on the game in the middle of the click that showed the box.
 TEST_F(MessageBoxes, APressThroughAnAssistiveToolUnderTheBoxDoesNotReachTheGame) {
-    run().setField(SheetField::Exp, "1");
-    const std::string strength = run().sheet().text(SheetField::Str);
+    run().setField(SheetField::Experience, "1");
+    const std::string strength = run().sheet().text(SheetField::Strength);
     for (const char* pressed : {"Command1", "Command4"}) {  // "+" on strength, and "Бар"
         SCOPED_TRACE(pressed);
         std::string visibleUnderBox;
@@ -89,14 +89,14 @@ TEST_F(MessageBoxes, APressThroughAnAssistiveToolUnderTheBoxDoesNotReachTheGame)
         ASSERT_EQ(boxes.size(), 1u) << boxes.back().text.toStdString();
         EXPECT_EQ(visibleUnderBox, "menu");
         EXPECT_EQ(run().game().visibleForm()->name(), "menu");
-        EXPECT_EQ(run().sheet().text(SheetField::Str), strength);
-        EXPECT_EQ(run().sheet().text(SheetField::Exp), "1");
+        EXPECT_EQ(run().sheet().text(SheetField::Strength), strength);
+        EXPECT_EQ(run().sheet().text(SheetField::Experience), "1");
     }
     // Without a box, the same press reaches the game.
     QAccessible::queryAccessibleInterface(run().any("Command1"))
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return run().sheet().text(SheetField::Exp) == "0"; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return run().sheet().text(SheetField::Experience) == "0"; }, 2000));
 }
 
 }  // namespace

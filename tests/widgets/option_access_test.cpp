@@ -30,7 +30,7 @@ protected:
         startFight();
     }
     void startFight() {
-        run().setField(SheetField::Heals, "999");
+        run().setField(SheetField::Health, "999");
         run().click("Command4");
         run().click("Command2");
         ASSERT_EQ(run().window().windowTitle().toStdString(), "Схватка");
@@ -120,7 +120,7 @@ TEST_F(OptionAccess, APickThroughTheInterfaceReachesTheFightAsAClickDoes) {
         MemoryStore store;
         NoEnd end;
         Game told(Services{queued, messages, store, end});
-        told.hub().sheet().setText(SheetField::Heals, "999");
+        told.hub().sheet().setText(SheetField::Health, "999");
         ASSERT_TRUE(told.click("Command4").ok);
         ASSERT_TRUE(told.click("Command2").ok);
         ASSERT_TRUE(told.select(c.strike).ok);

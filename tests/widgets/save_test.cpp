@@ -18,9 +18,10 @@ struct Field {
     const char* key;      // in the slot
 };
 const Field kFields[] = {
-    {SheetField::Name, "plname", "name"}, {SheetField::Str, "str", "str"},       {SheetField::Hea1, "hea1", "hea1"},
-    {SheetField::Hea2, "hea2", "hea2"},   {SheetField::Heals, "heals", "heals"}, {SheetField::Exp, "exp", "exp"},
-    {SheetField::Kill, "kill", "kill"},   {SheetField::Money, "money", "money"},
+    {SheetField::Name, "plname", "name"},   {SheetField::Strength, "str", "str"},
+    {SheetField::Stamina, "hea1", "hea1"},  {SheetField::MaxHealth, "hea2", "hea2"},
+    {SheetField::Health, "heals", "heals"}, {SheetField::Experience, "exp", "exp"},
+    {SheetField::Kills, "kill", "kill"},    {SheetField::Money, "money", "money"},
 };
 
 // What the hub's widgets show, field by field in slot order.
@@ -60,9 +61,9 @@ using Saving = WindowTest;
 
 TEST_F(Saving, RoundTripWithinARunAndIntoTheNext) {
     nameFighter(run(), QStringLiteral("Вася Пупкин"));
-    run().setField(SheetField::Str, "123456789012");
-    run().setField(SheetField::Heals, "-3");
-    run().setField(SheetField::Kill, "35");
+    run().setField(SheetField::Strength, "123456789012");
+    run().setField(SheetField::Health, "-3");
+    run().setField(SheetField::Kills, "35");
     run().setField(SheetField::Money, "-5");
     const std::vector<std::string> saved = {"Вася Пупкин", "123456789012", "10", "10", "-3", "0", "35", "-5"};
     ASSERT_EQ(shownSheet(run()), saved);

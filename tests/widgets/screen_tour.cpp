@@ -18,10 +18,10 @@ bool over(const GameRun& run) {
 }  // namespace
 
 void tourScreens(GameRun& run, const std::function<void(const char* stop)>& visit) {
-    run.setField(SheetField::Kill, "50");
+    run.setField(SheetField::Kills, "50");
     run.setField(SheetField::Money, "9999");
     // Enough health never to fall, so the fight ends in the opponent's fall.
-    run.setField(SheetField::Heals, "999");
+    run.setField(SheetField::Health, "999");
     visit("menu");
     run.click("Command6");
     visit("menu-slots");
@@ -43,7 +43,7 @@ void tourScreens(GameRun& run, const std::function<void(const char* stop)>& visi
     for (int i = 0; i < kTrainingClicks; ++i) run.click("Command3");
     visit("Centre-bars");
     run.click("Command1");
-    run.setField(SheetField::Hea1, "9");
+    run.setField(SheetField::Stamina, "9");
     run.click("Command5");
     visit("Centre-restore");
     run.click("Command1");

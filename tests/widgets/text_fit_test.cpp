@@ -230,7 +230,7 @@ TEST_F(TextFit, LongValuesOnEveryScreenAreWholeOrCutShortAndNeverRunIntoTheirNei
                 form.setText(control, value);
             }
             // A location's stat panel is captioned with the fighter's name.
-            for (std::string_view location : {screens::kCentre, screens::kBar, screens::kKlub, screens::kArena}) {
+            for (std::string_view location : {screens::kCentre, screens::kBar, screens::kClub, screens::kArena}) {
                 if (form.name() != location || fighterName(values) == nullptr) continue;
                 kept.emplace_back("Frame1", form.text("Frame1"));
                 form.setText("Frame1", fighterName(values));

@@ -67,7 +67,7 @@ TEST_F(VenueWindow, CentreBarsGrowInBlueInsideSeeThroughOutlines) {
 }
 
 TEST_F(VenueWindow, ClubGameStandsOnGreenInTheComicFace) {
-    run().setField(SheetField::Kill, "35");
+    run().setField(SheetField::Kills, "35");
     run().click("Command12");
     auto* drawn = run().widget<QLabel>("Label10");
     auto* guess = run().widget<QLineEdit>("Text1");

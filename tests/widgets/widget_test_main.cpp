@@ -1,5 +1,5 @@
 // The widget tests run inside the application the game sets up: the same style, the
-// same embedded faces and the same default font, since every fit is measured in them.
+// same faces and the same default font, since every fit is measured in them.
 
 #include <gtest/gtest.h>
 
@@ -35,8 +35,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Varnok"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    if (!varnok::qtfonts::registerEmbeddedFaces()) {
-        std::fputs("the embedded faces could not be registered\n", stderr);
+    if (!varnok::qtfonts::registerFaces(QStringLiteral(VARNOK_BUILT_FACES))) {
+        std::fputs("the faces in " VARNOK_BUILT_FACES " could not be registered\n", stderr);
         return 1;
     }
     QApplication::setFont(varnok::qtfonts::dialogFont());

@@ -23,7 +23,7 @@ std::string views(GameRun& run) {
 using WindowViews = WindowTest;
 
 TEST_F(WindowViews, OneViewPerOpenScreenAndTheClosedOnesLetGo) {
-    run().setField(SheetField::Heals, "999");
+    run().setField(SheetField::Health, "999");
     EXPECT_EQ(views(run()), "menu*(current)");
     run().click("Command4");  // the Bar
     EXPECT_EQ(views(run()), "menu Bar*(current)");

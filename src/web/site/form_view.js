@@ -2,6 +2,7 @@
 // widgets, and brings them up to date after every event by touching only what changed.
 
 import { fitTexts } from './text_fit.js';
+import { placeTouchTargets } from './touch_targets.js';
 
 const TWIPS_PER_PIXEL = 15;
 const DEFAULT_POINTS = 8.25;
@@ -131,11 +132,25 @@ function setFont(drawn, control) {
 }
 
 // The accessible name is the spoken one; the visible text already says it when the two
-// are alike.
+// are alike. A label takes no name (its role is none that does), so what it says is real
+// text, unseen, and the caption beside it is left unread.
 function setSpoken(drawn, control) {
-  const target = drawn.focus ?? drawn.box;
   const shown = drawn.caption ? control.text : '';
-  if (control.spoken && control.spoken !== shown) target.setAttribute('aria-label', control.spoken);
+  const differs = !!control.spoken && control.spoken !== shown;
+  if (control.kind === 'label') {
+    if (differs) {
+      drawn.caption.setAttribute('aria-hidden', 'true');
+      drawn.said ??= drawn.box.appendChild(Object.assign(document.createElement('span'), { className: 'said' }));
+      drawn.said.textContent = control.spoken;
+    } else if (drawn.said) {
+      drawn.caption.removeAttribute('aria-hidden');
+      drawn.said.remove();
+      drawn.said = null;
+    }
+    return;
+  }
+  const target = drawn.focus ?? drawn.box;
+  if (differs) target.setAttribute('aria-label', control.spoken);
   else target.removeAttribute('aria-label');
 }
 
@@ -148,7 +163,10 @@ export class FormView {
     this.tabOrder = [];
     // For each frame shown as a panel, the control that had the focus as it opened.
     this.openers = new Map();
-    root.addEventListener('keydown', (event) => this.wrapTab(event));
+    root.addEventListener('click', (event) => {
+      const cut = event.pointerType === 'touch' && event.target.closest?.('.elided');
+      if (cut && this.root.contains(cut)) this.handlers.whole(cut.title);
+    });
   }
 
   // Draws the form; returns true when it is another screen than the one drawn before.
@@ -180,10 +198,11 @@ export class FormView {
     this.sync(form);
   }
 
-  // Tab follows the designed order: positive indexes, in that order, ahead of the
-  // page's own buttons beside the window (reached from outside the window, by the mouse
-  // or by Shift+Tab from the page itself). The options of a group share the index of its
-  // first, so the browser makes the group one stop and the arrows move within it.
+  // Tab follows the designed order: positive indexes, in that order, so the page's own
+  // buttons beside the window come after the game's last control, and Tab goes on out of
+  // the page from there as anywhere on the web: the window is no ring of its own. The
+  // options of a group share the index of its first, so the browser makes the group one
+  // stop and the arrows move within it.
   order(tabOrder) {
     const groupIndex = new Map();
     tabOrder.forEach((name, index) => {
@@ -208,6 +227,13 @@ export class FormView {
       if (shown && !wasShown) this.openers.set(name, focused);
     }
     if (this.root.contains(focused) && !canFocus(focused)) this.refocus(focused);
+    this.placeTargets();
+  }
+
+  // A touch screen's targets for the small controls, placed again as the screen or its
+  // scale changes.
+  placeTargets() {
+    placeTouchTargets(this.root, this.drawn.values());
   }
 
   // The focus lost to a control hidden or disabled goes where the window sends it: back to
@@ -252,17 +278,6 @@ export class FormView {
       }
     }
     fitTexts([...refit].filter((drawn) => drawn.caption));
-  }
-
-  // Tab past the last stop comes back to the first, and Shift+Tab before the first goes
-  // to the last, as in the window: the game's controls are a ring of their own.
-  wrapTab(event) {
-    if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) return;
-    const stops = this.tabStops();
-    const at = stops.findIndex((stop) => sameStop(stop, document.activeElement));
-    if (at < 0 || at !== (event.shiftKey ? 0 : stops.length - 1)) return;
-    event.preventDefault();
-    stops[event.shiftKey ? stops.length - 1 : 0].focus();
   }
 
   // The controls Tab stops at now, in order; an option group is one stop.

@@ -1,21 +1,20 @@
 // The page's start: the faces first (no text is ever drawn in another face), then the
-// module with the page as its host, then the hub.
+// module with the page as its host, then the hub. Until then the window's frame says it
+// is loading, and what did not arrive.
 
-import createVarnok from './varnok.js';
 import { FormView } from './form_view.js';
-import { MessageBox, ask, keepOpenOnEscape } from './message_box.js';
-import { PageSaves, askToKeep } from './page_saves.js';
-import { download, readForCheck } from './save_file.js';
+import { MessageBox, ask } from './message_box.js';
+import { PageSaves, askToKeepOnce } from './page_saves.js';
+import { download, readForCheck, refusal, replaceQuestion, textOf } from './save_file.js';
 import { fitToViewport } from './fit.js';
 import { watchForUpdates } from './updates.js';
+import { FACES, Loading, instantiateModule, loaded } from './loading.js';
 
-const FACES = ['400 11px "Varnok Sans"', '700 11px "Varnok Sans"', '400 11px "Comic Relief"', '700 11px "Comic Relief"'];
-const SAVES_LIMIT = 1 << 20;
 const testing = new URLSearchParams(window.location.search).has('test');
 
 const $ = (id) => document.getElementById(id);
 
-// Why the browser would not keep a save, told under the game's own message about it.
+// Why the browser would not keep the saves of an imported file.
 const STORE_FAILURES = {
   quota: 'В хранилище браузера не хватает места.',
   refused: 'Браузер не даёт этому сайту сохранять данные (например, в приватном окне).',
@@ -29,38 +28,56 @@ class Page {
       click: (name) => this.click(name),
       select: (name) => this.select(name),
       type: (name, input) => this.type(name, input),
+      // A touch screen has no tooltip: a cut text touched is shown whole.
+      whole: (text) => this.toast(text),
     });
     this.game = null;
     this.busy = false;
     this.ended = false;
-    this.storeFailure = null;
   }
 
   host() {
     return {
       showMessage: async (text) => {
         this.refresh();
-        const cause = STORE_FAILURES[this.storeFailure];
-        this.storeFailure = null;
-        await this.messages.show(cause ? `${text}\n\n${cause}` : text);
+        await this.messages.show(text);
       },
-      screen: (event, name) => this.screenTold(event, name),
+      // Not used yet: the page draws the visible form after every call. Kept for no test
+      // either, so nothing of it lingers in the player's page.
+      screen: () => {},
       exitGame: () => this.exit(),
       lockSaves: () => this.saves.lock(),
       unlockSaves: () => this.saves.unlock(),
       loadSaves: () => this.saves.load(),
-      storeSaves: async (text) => {
-        const stored = await this.saves.store(text);
-        this.storeFailure = stored.ok ? null : stored.why;
-        return stored;
-      },
+      storeSaves: (text) => this.store(text),
     };
   }
 
   async start() {
     // The module compiles while the faces load; nothing is drawn before both are in.
-    const faces = Promise.all(FACES.map((face) => document.fonts.load(face, 'Varnok Вар')));
-    [this.game] = await Promise.all([createVarnok({ varnokHost: this.host() }), faces]);
+    // The progress counts the faces, the module's script and its WebAssembly.
+    const loading = (this.loading = new Loading($('loading'), FACES.length + 2));
+    const faces = Promise.all(
+      FACES.map(({ font, what }, i) =>
+        loaded(what, document.fonts.load(font, 'Varnok Вар')).then(() => loading.share(`face${i}`, 1)),
+      ),
+    );
+    const { default: createVarnok } = await loaded('сценарий игры (varnok.js)', import('./varnok.js'));
+    loading.share('script', 1);
+    let moduleFailed;
+    const moduleFailure = new Promise((resolve, reject) => (moduleFailed = reject));
+    const made = createVarnok({
+      varnokHost: this.host(),
+      instantiateWasm: (imports, receive) => {
+        instantiateModule(imports, (share) => loading.share('module', share))
+          .then(({ instance, module }) => receive(instance, module))
+          .catch(moduleFailed);
+        return {};
+      },
+      onAbort: () => moduleFailed(new Error('aborted')),
+    });
+    [this.game] = await Promise.all([Promise.race([made, moduleFailure]), faces]);
+    moduleFailure.catch((error) => this.fail(error));
     if (testing) window.varnokModule = this.game;
     await this.game.ccall('varnok_start', null, [], [], { async: true });
     // Shown first: a hidden page takes no focus.
@@ -81,16 +98,12 @@ class Page {
     if (!form) return;
     if (this.view.show(form)) this.view.focusFirst();
     document.title = form.caption;
-  }
-
-  screenTold(event, name) {
-    if (testing) (window.varnokScreens ??= []).push(`${event} ${name}`);
+    $('game').setAttribute('aria-label', form.caption);
   }
 
   async click(name) {
     if (this.busy || this.ended) return;
     this.busy = true;
-    this.storeFailure = null;
     try {
       await this.game.ccall('varnok_click', 'string', ['string'], [name], { async: true });
     } finally {
@@ -130,18 +143,53 @@ class Page {
   }
 
   async importSaves(file) {
-    const text = await readForCheck(file, SAVES_LIMIT);
-    const check = JSON.parse(this.game.ccall('varnok_check_saves', 'string', ['string'], [text]));
-    if (!check.ok) return this.tell(check.why);
-    if (!(await ask($('confirm'), `Заменить сохранения в браузере сохранениями из файла «${file.name}»?`))) return;
+    if (!this.game) return;
+    const limit = this.game.ccall('varnok_saves_limit', 'number', [], []);
+    let bytes;
+    try {
+      bytes = await readForCheck(file, limit);
+    } catch {
+      return this.tell(refusal(file.name, 'unreadable', limit));
+    }
+    const check = JSON.parse(this.game.ccall('varnok_check_saves', 'string', ['array', 'number'], [bytes, bytes.length]));
+    if (!check.ok) return this.tell(refusal(file.name, check.why, limit));
+    const text = textOf(bytes);
+    if (!(await ask($('confirm'), replaceQuestion(file.name, check.loadable)))) return;
     if (!(await this.saves.lock())) return this.tell('Сохранения заняты другой вкладкой. Попробуйте ещё раз.');
     try {
-      const stored = await this.saves.store(text);
+      const stored = await this.store(text);
       if (stored.ok) return this.tell('Сохранения загружены из файла.');
       this.tell(`Сохранения не заменены. ${STORE_FAILURES[stored.why]}`);
     } finally {
       this.saves.unlock();
     }
+  }
+
+  // The game stops where it stands: what failed is told over the window.
+  fail(error) {
+    this.ended = true;
+    this.loading.fail(error);
+  }
+
+  // A save kept; the first one asks the browser to keep the saves for good, without
+  // holding the game up should the browser ask the player.
+  async store(text) {
+    const stored = await this.saves.store(text);
+    if (stored.ok) {
+      askToKeepOnce()
+        .then((refused) => refused && this.toast('Постоянное хранение не разрешено: при нехватке места браузер может удалить сохранения.'))
+        .catch((error) => console.warn('persistent storage:', error));
+    }
+    return stored;
+  }
+
+  // Said once, over the page for a while, taking no room from the game.
+  toast(text) {
+    const toast = $('toast');
+    toast.textContent = text;
+    toast.hidden = false;
+    clearTimeout(this.toastTimer);
+    this.toastTimer = setTimeout(() => (toast.hidden = true), 10000);
   }
 
   tell(text) {
@@ -164,7 +212,6 @@ class Page {
 }
 
 const page = new Page();
-keepOpenOnEscape($('confirm'));
 $('export-saves').addEventListener('click', () => page.exportSaves());
 $('import-saves').addEventListener('click', () => $('import-file').click());
 $('import-file').addEventListener('change', async (event) => {
@@ -172,15 +219,7 @@ $('import-file').addEventListener('change', async (event) => {
   event.target.value = '';
   if (file) await page.importSaves(file);
 });
-page.refit = fitToViewport($('fit'));
+page.refit = fitToViewport($('fit'), $('game'), () => page.view.placeTargets());
 if (testing) window.varnokPage = page;
-page
-  .start()
-  .then(async () => {
-    if (!(await askToKeep())) page.notice('Браузер может удалить сохранения: постоянное хранение не разрешено.');
-  })
-  .catch((error) => {
-    document.body.classList.add('failed');
-    page.notice(`Игра не запустилась: ${error?.message ?? error}`);
-  });
+page.start().catch((error) => page.fail(error));
 watchForUpdates((update) => page.notice('Есть новая версия игры.', { caption: 'Обновить', run: update }));

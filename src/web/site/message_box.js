@@ -1,7 +1,7 @@
 // The game's message boxes: a modal dialog titled "Varnok" with one OK, one at a time
 // in the order the game shows them. Esc closes nothing, as in the window.
 
-export function keepOpenOnEscape(dialog) {
+function keepOpenOnEscape(dialog) {
   dialog.addEventListener('cancel', (event) => event.preventDefault());
   dialog.addEventListener('keydown', (event) => {
     if (event.key === 'Escape') event.preventDefault();
@@ -33,7 +33,7 @@ export class MessageBox {
   }
 }
 
-// A question with two answers; resolves true for the first.
+// A question with two answers; resolves true for the first. Escape answers the second.
 export function ask(dialog, question) {
   return new Promise((resolve) => {
     dialog.querySelector('p').textContent = question;

@@ -60,18 +60,15 @@ function isQuota(error) {
   return error?.name === 'QuotaExceededError' || error?.code === 22;
 }
 
-// Asks the browser once (some ask the player) to keep the site's storage; later visits
-// only look. Resolves false when the storage is not kept.
+// Asks the browser once, on the first save (a browser may put the question to the
+// player, and before a save there is nothing to keep), to keep the site's storage.
+// Resolves true only when it was asked now and would not: that is told once.
 const ASKED_KEY = 'varnok.persist-asked';
 
-export async function askToKeep() {
+export async function askToKeepOnce() {
   if (!navigator.storage?.persist) return false;
-  try {
-    if (await navigator.storage.persisted()) return true;
-    if (window.localStorage.getItem(ASKED_KEY)) return false;
-    window.localStorage.setItem(ASKED_KEY, '1');
-    return await navigator.storage.persist();
-  } catch {
-    return false;
-  }
+  if (window.localStorage.getItem(ASKED_KEY)) return false;
+  window.localStorage.setItem(ASKED_KEY, '1');
+  if (await navigator.storage.persisted()) return false;
+  return !(await navigator.storage.persist());
 }

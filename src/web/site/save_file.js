@@ -14,11 +14,35 @@ export function download(text) {
   setTimeout(() => URL.revokeObjectURL(url), 0);
 }
 
-// The file's text as the game's check is to see it: at most one character past the
-// limit (a longer file is refused alike), and a NUL byte, which could not cross into the
-// module inside a text, as another control character, still telling a binary file.
+// The file's bytes as the game's check is to see them: at most one past the limit (a
+// longer file is refused alike).
 export async function readForCheck(file, limit) {
-  const bytes = new Uint8Array(await file.slice(0, limit + 1).arrayBuffer());
-  const text = new TextDecoder('utf-8').decode(bytes);
-  return text.replaceAll('\0', '\x01');
+  return new Uint8Array(await file.slice(0, limit + 1).arrayBuffer());
+}
+
+// The text of bytes the check took, exactly: a leading byte-order mark stays, as the
+// game would read it.
+export function textOf(bytes) {
+  return new TextDecoder('utf-8', { fatal: true, ignoreBOM: true }).decode(bytes);
+}
+
+// Why a file is not taken, as the page tells the player; `limit` in bytes.
+export function refusal(name, why, limit) {
+  const reasons = {
+    empty: 'он пуст',
+    toolarge: `он больше ${limit / (1 << 20)} МиБ, а файл сохранений игры не бывает таким большим`,
+    nottext: 'это не текстовый файл',
+    notutf8: 'его текст не в кодировке UTF-8, а игра записывает сохранения только в ней',
+    damaged: 'он повреждён, и ни один слот в нём не читается',
+    noslots: 'в нём нет сохранений игры (разделов [save1] и [save2])',
+    unreadable: 'браузер не смог его прочитать',
+  };
+  return `Файл «${name}» не загружен: ${reasons[why]}. Сохранения в браузере не изменились.`;
+}
+
+// What the player is asked before the file replaces the saves; a file that loads as two
+// empty slots says so.
+export function replaceQuestion(name, loadable) {
+  if (loadable > 0) return `Заменить сохранения в браузере сохранениями из файла «${name}»?`;
+  return `В файле «${name}» оба слота пусты: загрузить из него будет нечего. Всё равно заменить ими сохранения в браузере?`;
 }

@@ -63,10 +63,9 @@ export default async function createVarnok({ varnokHost }) {
       box.text = [...text].slice(0, box.maxLength || undefined).join('');
       return box.text;
     },
-    varnok_check_saves: (text) =>
-      /[\x00-\x08\x0b\x0c\x0e-\x1f]/.test(text) || text.length > 1 << 20
-        ? '{"ok":false,"why":"Файл сохранений не читается."}'
-        : '{"ok":true}',
+    varnok_check_saves: (bytes, length) =>
+      length > 1 << 20 ? '{"ok":false,"why":"toolarge"}' : '{"ok":true,"loadable":1}',
+    varnok_saves_limit: () => 1 << 20,
     varnok_queue_draws: (text) => text.trim().split(/\s+/).length,
   };
   return {

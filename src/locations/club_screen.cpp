@@ -1,4 +1,4 @@
-#include "locations/klub_screen.h"
+#include "locations/club_screen.h"
 
 #include "character/number_text.h"
 #include "form/random_source.h"
@@ -6,7 +6,7 @@
 namespace varnok {
 namespace {
 
-using namespace klub;
+using namespace club;
 
 constexpr double kStake = 1;
 constexpr double kJackpot = 100;
@@ -15,22 +15,22 @@ constexpr int kLowest = 1;
 
 }  // namespace
 
-KlubScreen::KlubScreen(LocationContext context) : LocationScreen(klub::design(), context) {
+ClubScreen::ClubScreen(LocationContext context) : LocationScreen(club::design(), context) {
     form().onClick(kGuessButton, [this] { guess(); });
     bindChallenges();
 }
 
 // Money equal to the charge passes.
-bool KlubScreen::admits(const OpponentEntry& entry) const {
+bool ClubScreen::admits(const OpponentEntry& entry) const {
     return panelNumber(SheetField::Money) >= entry.charge.value_or(0);
 }
 
 // Every visit starts a new sequence of draws.
-void KlubScreen::beforeCopy() { context().services.random.reseed(); }
+void ClubScreen::beforeCopy() { context().services.random.reseed(); }
 
 // The stake goes before the draw; the guess is compared exactly as typed, so "07" or
 // " 7" never hits a drawn 7.
-void KlubScreen::guess() {
+void ClubScreen::guess() {
     if (panelNumber(SheetField::Money) < kStake) return;
     writeBack(SheetField::Money, panelNumber(SheetField::Money) - kStake);
     form().setText(kDrawn, formatNumber(draw(context().services.random, kNumbers, kLowest)));

@@ -10,7 +10,7 @@ namespace {
 
 constexpr const char* kPlay = "Command3";
 
-class KlubGame : public GameTest {
+class ClubGame : public GameTest {
 protected:
     // Into the Club with the money the panel will show.
     // In the Club with `money` on the panel and the hub alike, whatever the door took.
@@ -20,13 +20,13 @@ protected:
         click("Command12");
         ASSERT_EQ(visible(), "Klub");
         hub().setText("money", money);
-        klub().setText("money", money);
+        club().setText("money", money);
     }
-    Form& klub() { return *game.visibleForm(); }
+    Form& club() { return *game.visibleForm(); }
 };
 
 // The guess is compared with the drawn number's text, exactly as typed.
-TEST_F(KlubGame, PaysOnlyForTheExactTextOfTheDrawnNumber) {
+TEST_F(ClubGame, PaysOnlyForTheExactTextOfTheDrawnNumber) {
     struct Case {
         const char* guess;
         int drawn;
@@ -45,29 +45,29 @@ TEST_F(KlubGame, PaysOnlyForTheExactTextOfTheDrawnNumber) {
         random.enqueue(drawFor(c.drawn, 100, 1));
         click(kPlay);
         money += c.hits ? 99 : -1;
-        EXPECT_EQ(klub().text("Label10"), std::to_string(c.drawn));
-        EXPECT_EQ(klub().text("money"), std::to_string(money));
-        EXPECT_EQ(hubText("money"), klub().text("money"));
+        EXPECT_EQ(club().text("Label10"), std::to_string(c.drawn));
+        EXPECT_EQ(club().text("money"), std::to_string(money));
+        EXPECT_EQ(hubText("money"), club().text("money"));
     }
     EXPECT_EQ(random.left(), 0u);
 }
 
-TEST_F(KlubGame, BelowOneMoneyNothingHappens) {
+TEST_F(ClubGame, BelowOneMoneyNothingHappens) {
     enter("0.5");
     random.enqueue(0.06);
     click(kPlay);
-    EXPECT_EQ(klub().text("Label10"), "0");
-    EXPECT_EQ(klub().text("money"), "0.5");
+    EXPECT_EQ(club().text("Label10"), "0");
+    EXPECT_EQ(club().text("money"), "0.5");
     EXPECT_EQ(hubText("money"), "0.5");
     EXPECT_EQ(random.left(), 1u);
 }
 
-TEST_F(KlubGame, TheLastMoneyStakedAndWonBack) {
+TEST_F(ClubGame, TheLastMoneyStakedAndWonBack) {
     enter("1");
     ASSERT_TRUE(game.type("Text1", "7").ok);
     random.enqueue(0.06);
     click(kPlay);
-    EXPECT_EQ(klub().text("money"), "100");
+    EXPECT_EQ(club().text("money"), "100");
     EXPECT_EQ(hubText("money"), "100");
 }
 

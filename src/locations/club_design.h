@@ -4,7 +4,7 @@
 
 #include "form/form_design.h"
 
-namespace varnok::klub {
+namespace varnok::club {
 
 // The Club's controls that its rules name.
 inline constexpr std::string_view kGameRules = "Label2";
@@ -16,4 +16,4 @@ inline constexpr std::string_view kChallengeFrame = "Frame2";
 // The Club "Клуб" as designed, in its location frame.
 FormDesign design();
 
-}  // namespace varnok::klub
+}  // namespace varnok::club

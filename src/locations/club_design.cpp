@@ -1,12 +1,12 @@
-#include "locations/klub_design.h"
+#include "locations/club_design.h"
 
 #include "form/screen_names.h"
 #include "locations/location_design.h"
 
-namespace varnok::klub {
+namespace varnok::club {
 
 using location::challengeButton;
-using screens::kKlub;
+using screens::kClub;
 
 namespace {
 
@@ -17,7 +17,7 @@ constexpr Rgb kGreen = {0, 255, 0};
 FormDesign design() {
     const FontSpec comic = comicSans(11.25, true);
     return location::design(
-        kKlub, "Клуб",
+        kClub, "Клуб",
         {
             label(location::kExplanation, location::kFightFeesExplained, {240, 1560, 6375, 495}),
             // The game, in the lower right corner, top to bottom.
@@ -36,12 +36,12 @@ FormDesign design() {
             frame(kChallengeFrame, "Вызвать на бой", {360, 3480, 3975, 1695}),
             // The columns, top to bottom; some buttons belong to the frame, the others to
             // the window, lying on top of the frame.
-            challengeButton(kKlub, "Command2", {120, 240, 1575, 375}).in(kChallengeFrame),
-            challengeButton(kKlub, "Command4", {480, 4200, 1575, 375}),
-            challengeButton(kKlub, "Command5", {480, 4680, 1575, 375}),
-            challengeButton(kKlub, "Command6", {2520, 3720, 1575, 375}),
-            challengeButton(kKlub, "Command7", {2160, 720, 1575, 375}).in(kChallengeFrame),
-            challengeButton(kKlub, "Command8", {2520, 4680, 1575, 375}),
+            challengeButton(kClub, "Command2", {120, 240, 1575, 375}).in(kChallengeFrame),
+            challengeButton(kClub, "Command4", {480, 4200, 1575, 375}),
+            challengeButton(kClub, "Command5", {480, 4680, 1575, 375}),
+            challengeButton(kClub, "Command6", {2520, 3720, 1575, 375}),
+            challengeButton(kClub, "Command7", {2160, 720, 1575, 375}).in(kChallengeFrame),
+            challengeButton(kClub, "Command8", {2520, 4680, 1575, 375}),
             // Fixed captions: the fight uses the roster's numbers.
             label("Label11", "Взнос: 50$", {840, 5200, 975, 255}),
             label("Label12", "Выйгрыш: 250$", {720, 5440, 1215, 255}),
@@ -50,4 +50,4 @@ FormDesign design() {
         });
 }
 
-}  // namespace varnok::klub
+}  // namespace varnok::club

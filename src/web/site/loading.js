@@ -1,0 +1,89 @@
+// What the page shows while the game loads, and what failed when it does not: the
+// window's frame at once with "Загрузка…" and its progress, then, should a file not
+// arrive, which one in the page's words and "Повторить".
+
+const CHECK_NETWORK = 'Проверьте подключение к сети и нажмите «Повторить».';
+
+// A part of the game that did not arrive, named as the player is told of it.
+export class LoadFailure extends Error {
+  constructor(what, cause) {
+    super(what);
+    this.what = what;
+    this.cause = cause;
+  }
+}
+
+// Fails with `what` when the promise does.
+export function loaded(what, promise) {
+  return promise.catch((error) => {
+    throw new LoadFailure(what, error);
+  });
+}
+
+// The faces the page draws with, each with how its failure is told.
+export const FACES = [
+  { font: '400 11px "Varnok Sans"', what: 'шрифт игры «Varnok Sans»' },
+  { font: '700 11px "Varnok Sans"', what: 'шрифт игры «Varnok Sans» (полужирный)' },
+  { font: '400 11px "Comic Relief"', what: 'шрифт игры «Comic Relief»' },
+  { font: '700 11px "Comic Relief"', what: 'шрифт игры «Comic Relief» (полужирный)' },
+];
+
+export class Loading {
+  // `parts`: how many parts the progress counts (a part may arrive in fractions).
+  constructor(box, parts) {
+    this.box = box;
+    this.text = box.querySelector('#loading-text');
+    this.progress = box.querySelector('#loading-progress');
+    this.retry = box.querySelector('#retry');
+    this.progress.max = parts;
+    this.shares = new Map();
+  }
+
+  // How much of one part has arrived, 0 to 1.
+  share(part, fraction) {
+    this.shares.set(part, Math.min(1, Math.max(0, fraction)));
+    let sum = 0;
+    for (const value of this.shares.values()) sum += value;
+    this.progress.value = sum;
+  }
+
+  // Shows what failed over the window, whatever it holds by then.
+  fail(error) {
+    const told =
+      error instanceof LoadFailure
+        ? `Не удалось загрузить ${error.what}. ${CHECK_NETWORK}`
+        : `Игра остановилась из-за внутренней ошибки. Нажмите «Повторить», чтобы начать заново.`;
+    this.text.textContent = told;
+    this.progress.hidden = true;
+    this.retry.hidden = false;
+    document.body.classList.add('failed');
+    const game = document.getElementById('game');
+    if (this.box.parentElement !== game) game.append(this.box);
+  }
+}
+
+// The module's WebAssembly, fetched by the page so that its progress is shown and its
+// failure told; compiled as it arrives.
+export async function instantiateModule(imports, onProgress) {
+  const response = await loaded('модуль игры (varnok.wasm)', fetchModule(onProgress));
+  return loaded('модуль игры (varnok.wasm)', WebAssembly.instantiateStreaming(response, imports));
+}
+
+async function fetchModule(onProgress) {
+  const response = await fetch('varnok.wasm', { credentials: 'same-origin' });
+  if (!response.ok) throw new Error(`HTTP ${response.status}`);
+  // Sent compressed, the length is the compressed one: the share then only nears 1.
+  const total = Number(response.headers.get('Content-Length'));
+  if (!response.body || !total) return response;
+  let received = 0;
+  const counted = response.body.pipeThrough(
+    new TransformStream({
+      transform(chunk, controller) {
+        received += chunk.byteLength;
+        onProgress(received / total);
+        controller.enqueue(chunk);
+      },
+    }),
+  );
+  return new Response(counted, { headers: { 'Content-Type': 'application/wasm' } });
+}

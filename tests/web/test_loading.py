@@ -1,0 +1,121 @@
+"""The page while it loads and when a file of it does not arrive: the window's frame at
+once with "Загрузка…" and its progress, a failed file told in Russian with "Повторить",
+which then starts the game; the text for a browser without JavaScript. On a server that
+holds back or refuses the files the test names, with the HTTP cache off and no service
+worker, so that every visit asks the server."""
+
+import threading
+import unittest
+
+from selenium.webdriver.common.by import By
+from selenium.webdriver.support.ui import WebDriverWait
+
+from browser import PageTest, QuietHandler
+
+# What a file's failure is told as, by the file.
+FAILURES = {
+    'main.js': 'Не удалось загрузить сценарий страницы (main.js).',
+    'form_view.js': 'Не удалось загрузить сценарий страницы (main.js).',
+    'varnok.js': 'Не удалось загрузить сценарий игры (varnok.js).',
+    'varnok.wasm': 'Не удалось загрузить модуль игры (varnok.wasm).',
+    'fonts/ComicRelief-700.woff2': 'Не удалось загрузить шрифт игры «Comic Relief» (полужирный).',
+    'fonts/VarnokSans-Regular.woff2': 'Не удалось загрузить шрифт игры «Varnok Sans».',
+}
+CHECK_NETWORK = ' Проверьте подключение к сети и нажмите «Повторить».'
+
+
+class HoldingHandler(QuietHandler):
+    """Refuses the files in `refused` (503) and holds the ones in `held` until their
+    event is set; the service worker is never served."""
+
+    refused = set()
+    held = {}
+
+    def do_GET(self):
+        name = self.path.split('?')[0].lstrip('/')
+        if name in self.refused or name == 'sw.js':
+            self.send_error(503)
+            return
+        if name in self.held:
+            self.held[name].wait(30)
+        super().do_GET()
+
+
+class Loading(PageTest):
+    on_game = True
+    handler_class = HoldingHandler
+    # A visit returns at once, so the page can be looked at while it loads.
+    page_load_strategy = 'none'
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.driver.execute_cdp_cmd('Network.enable', {})
+        cls.driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
+
+    def setUp(self):
+        pass
+
+    def tearDown(self):
+        HoldingHandler.refused.clear()
+        for event in HoldingHandler.held.values():
+            event.set()
+        HoldingHandler.held.clear()
+        self.driver.execute_cdp_cmd('Emulation.setScriptExecutionDisabled', {'value': False})
+
+    def visit(self):
+        self.driver.get('about:blank')
+        self.driver.get(self.server.url)
+
+    def wait(self, script):
+        WebDriverWait(self.driver, 20).until(lambda d: d.execute_script(script))
+
+    def wait_ready(self):
+        self.wait("return document.body.classList.contains('ready') && !!document.querySelector('#game [data-name]')")
+
+    def shown(self, element_id):
+        return self.driver.execute_script(
+            'const e = document.getElementById(arguments[0]); return !!e && e.checkVisibility()', element_id)
+
+    def test_the_frame_says_it_is_loading_with_its_progress_until_the_module_arrives(self):
+        HoldingHandler.held['varnok.wasm'] = threading.Event()
+        self.visit()
+        # The faces and the module's script are in; the WebAssembly is still on its way.
+        self.wait("const p = document.getElementById('loading-progress'); return !!p && p.value >= 5")
+        frame = self.driver.find_element(By.ID, 'game')
+        self.assertEqual((frame.size['width'], frame.size['height']), (454, 382))
+        self.assertTrue(frame.is_displayed())
+        self.assertEqual(self.driver.find_element(By.ID, 'loading-text').text, 'Загрузка…')
+        progress = self.driver.execute_script(
+            "const p = document.getElementById('loading-progress'); return [p.value, p.max, p.checkVisibility()]")
+        self.assertEqual(progress, [5, 6, True])
+        self.assertFalse(self.shown('retry'))
+        HoldingHandler.held['varnok.wasm'].set()
+        self.wait_ready()
+        self.assertFalse(self.shown('loading'))
+
+    def test_a_file_that_does_not_arrive_is_told_and_retried(self):
+        for name, told in FAILURES.items():
+            with self.subTest(name):
+                HoldingHandler.refused.add(name)
+                self.visit()
+                self.wait("return document.body.classList.contains('failed')")
+                loading = self.driver.find_element(By.ID, 'loading')
+                self.assertTrue(loading.is_displayed())
+                self.assertEqual(loading.text, told + CHECK_NETWORK + '\nПовторить')
+                HoldingHandler.refused.clear()
+                retry = self.driver.find_element(By.ID, 'retry')
+                self.assertEqual(retry.text, 'Повторить')
+                retry.click()
+                self.wait_ready()
+
+    def test_without_javascript_the_page_says_it_needs_it(self):
+        self.driver.execute_cdp_cmd('Emulation.setScriptExecutionDisabled', {'value': True})
+        self.visit()
+        self.wait("return document.readyState === 'complete'")
+        self.assertEqual(self.driver.find_element(By.ID, 'loading').text,
+                         'Для игры нужен JavaScript: разрешите его этому сайту в настройках браузера.')
+
+
+if __name__ == '__main__':
+    unittest.main()
