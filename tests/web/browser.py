@@ -111,6 +111,9 @@ class PageTest(unittest.TestCase):
     # How the server answers, and whether a visit waits for the page's load.
     handler_class = QuietHandler
     page_load_strategy = 'normal'
+    # The engine: given the downloads' folder and the strategy, its driver and its
+    # profile's folder.
+    start_browser = staticmethod(start_chromium)
 
     @classmethod
     def site(cls):
@@ -123,7 +126,7 @@ class PageTest(unittest.TestCase):
             raise RuntimeError('no web build: build the web preset, or set VARNOK_SITE to its site folder')
         cls.server = Server(cls.folder, path=cls.served_path, handler_class=cls.handler_class)
         cls.downloads = pathlib.Path(tempfile.mkdtemp(prefix='varnok-downloads-'))
-        cls.driver, cls.profile = start_chromium(cls.downloads, cls.page_load_strategy)
+        cls.driver, cls.profile = cls.start_browser(cls.downloads, cls.page_load_strategy)
 
     @classmethod
     def tearDownClass(cls):
