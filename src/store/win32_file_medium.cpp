@@ -110,11 +110,12 @@ bool writeAll(HANDLE file, const std::string& bytes) {
     return true;
 }
 
-// Writes `bytes` beside `target` as "NAME.new", flushes them to disk and swaps them in,
-// so that at any instant the file is the old one or the new one, whole. ReplaceFileW
-// keeps the old file's attributes and security on the new one; a file that is not there
-// yet is moved into place, written through. A "NAME.new" left by a game killed mid-save
-// is made afresh: the lock is held, so it is no other game's.
+// Writes `bytes` beside `target` as "NAME.new", flushes them to disk and renames them over
+// it, written through, so that at any instant the file is the old one or the new one,
+// whole. Not ReplaceFileW: it moves the old file aside before the new one takes its
+// name (Wine's as well), and a kill between the two leaves no store at all. The new
+// file takes the old one's visible attributes (hidden, say) first. A "NAME.new" left by
+// a game killed mid-save is made afresh: the lock is held, so it is no other game's.
 StoreOutcome writeBeside(const std::wstring& target, const std::string& bytes) {
     const std::wstring fresh = target + L".new";
     bool written = false;
@@ -130,11 +131,12 @@ StoreOutcome writeBeside(const std::wstring& target, const std::string& bytes) {
         ::DeleteFileW(fresh.c_str());
         return failure(error);
     }
+    const DWORD old = ::GetFileAttributesW(target.c_str());
+    if (old != INVALID_FILE_ATTRIBUTES) {
+        (void)::SetFileAttributesW(fresh.c_str(), old & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED));
+    }
     const bool swapped =
-        kindOf(target) == Kind::File
-            ? ::ReplaceFileW(target.c_str(), fresh.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
-                             nullptr) != 0
-            : ::MoveFileExW(fresh.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+        ::MoveFileExW(fresh.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
     if (swapped) return StoreOutcome::Done;
     error = ::GetLastError();
     ::DeleteFileW(fresh.c_str());
