@@ -1,17 +1,30 @@
 // varnok-driver: plays the game's screens headless from a script on standard input.
 
+#ifdef _WIN32
+// clang-format off
+#include <windows.h>
+#include <shellapi.h>
+// clang-format on
+#include <fcntl.h>
+#include <io.h>
+#else
 #include <fcntl.h>
 #include <unistd.h>
+#endif
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "driver/driver_session.h"
 #include "driver/memory_store.h"
 #ifdef __EMSCRIPTEN__
 #include "store/plain_file_store.h"
+#elif defined(_WIN32)
+#include "store/win32_file_medium.h"
 #else
 #include "store/ini_file_store.h"
 #endif
@@ -32,6 +45,33 @@ int outputFailed() {
     return kOutputFailed;
 }
 
+#ifdef _WIN32
+// Replies and scripts are bytes, as on the desktop: no CR added before a line's end, no
+// Ctrl-Z read as the end of the script. Without standard output there is no point going
+// on.
+bool ensureStandardStreams() {
+    (void)::_setmode(::_fileno(stdin), _O_BINARY);
+    (void)::_setmode(::_fileno(stdout), _O_BINARY);
+    const HANDLE out = ::GetStdHandle(STD_OUTPUT_HANDLE);
+    return out != nullptr && out != INVALID_HANDLE_VALUE;
+}
+
+// The arguments as the system holds them, in UTF-16, so that a store's path of any name
+// reaches the store whole (the narrow ones are in the system's code page).
+std::vector<std::wstring> arguments(int /*argc*/, char** /*argv*/) {
+    int count = 0;
+    wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+    std::vector<std::wstring> all;
+    if (wide == nullptr) return all;
+    all.assign(wide, wide + count);
+    ::LocalFree(wide);
+    return all;
+}
+
+std::unique_ptr<varnok::SettingsStore> fileStore(const std::wstring& path) {
+    return std::make_unique<varnok::Win32FileStore>(path);
+}
+#else
 // A closed standard descriptor would be handed to the next file opened, the store's
 // among them, and replies or notes would land in it. Standard input and error are
 // pointed at /dev/null; without standard output there is no point going on.
@@ -48,24 +88,35 @@ bool ensureStandardStreams() {
     return ::fcntl(STDOUT_FILENO, F_GETFD) != -1;
 }
 
+std::vector<std::string> arguments(int argc, char** argv) { return {argv, argv + argc}; }
+
 // The desktop's store; in WebAssembly, under node, the same text on the same files.
-std::unique_ptr<varnok::SettingsStore> fileStore(const char* path) {
+std::unique_ptr<varnok::SettingsStore> fileStore(const std::string& path) {
 #ifdef __EMSCRIPTEN__
     return std::make_unique<varnok::PlainFileStore>(path);
 #else
-    return std::make_unique<varnok::IniFileStore>(QString::fromLocal8Bit(path));
+    return std::make_unique<varnok::IniFileStore>(QString::fromLocal8Bit(path.c_str()));
 #endif
+}
+#endif
+
+// Narrow or wide, as the system gives the arguments.
+template <typename Text>
+bool isStoreOption(const Text& argument) {
+    constexpr std::string_view kOption = "--store";
+    return argument.size() == kOption.size() && std::equal(argument.begin(), argument.end(), kOption.begin());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (!ensureStandardStreams()) return outputFailed();
+    const auto args = arguments(argc, argv);
     std::unique_ptr<varnok::SettingsStore> store;
-    if (argc == 1) {
+    if (args.size() == 1) {
         store = std::make_unique<varnok::MemoryStore>();
-    } else if (argc == 3 && std::string_view(argv[1]) == "--store" && argv[2][0] != '\0') {
-        store = fileStore(argv[2]);
+    } else if (args.size() == 3 && isStoreOption(args[1]) && !args[2].empty()) {
+        store = fileStore(args[2]);
     } else {
         return usage();
     }

@@ -185,6 +185,18 @@ def kill_at_rename(driver, folder, *shims):
     expect(sorted(os.listdir(folder)) == ["Varnok.conf"], f"left beside it: {sorted(os.listdir(folder))}")
 
 
+def run_case(case, check, driver, *extra):
+    """Runs one case on a fresh folder and says how it went: the exit status."""
+    with tempfile.TemporaryDirectory() as folder:
+        try:
+            check(driver, folder, *extra)
+        except Fault as fault:
+            print(f"FAILED: {case}: {fault}")
+            return 1
+    print(f"{case}: passed")
+    return 0
+
+
 CASES = {"too-large": too_large, "lock-not-file": lock_not_file, "lock-held": lock_held, "size-limit": size_limit,
          "two-links": two_links, "kill-at-rename": kill_at_rename}
 
@@ -198,14 +210,7 @@ def main(argv):
     if case == "kill-at-rename" and not extra:
         print("kill-at-rename needs --shim", file=sys.stderr)
         return 2
-    with tempfile.TemporaryDirectory() as folder:
-        try:
-            CASES[case](driver, folder, *extra)
-        except Fault as fault:
-            print(f"FAILED: {case}: {fault}")
-            return 1
-    print(f"{case}: passed")
-    return 0
+    return run_case(case, CASES[case], driver, *extra)
 
 
 if __name__ == "__main__":
