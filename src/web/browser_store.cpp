@@ -16,15 +16,7 @@ public:
     }
     void unlock() override { host_.unlock(); }
 
-    Loaded load() override {
-        SavesHost::Loaded now = host_.load();
-        switch (now.kept) {
-        case SavesHost::Kept::Absent: return {Kept::Absent, {}};
-        case SavesHost::Kept::Read: return {Kept::Read, std::move(now.text)};
-        case SavesHost::Kept::Unreadable: break;
-        }
-        return {Kept::Unreadable, {}};
-    }
+    Loaded load() override { return host_.load(); }
 
     StoreOutcome replace(const std::string& bytes) override {
         switch (host_.store(bytes)) {

@@ -2,17 +2,17 @@
 
 #include <string>
 
+#include "store/text_store.h"
+
 namespace varnok {
 
 // Where the browser keeps the saves: the page's storage, reached through the page. Every
 // call may wait on the page (a lock to be granted, storage to answer).
 class SavesHost {
 public:
-    enum class Kept { Absent, Read, Unreadable };
-    struct Loaded {
-        Kept kept = Kept::Absent;
-        std::string text;
-    };
+    // What the page holds, in the store's own words.
+    using Kept = StoreMedium::Kept;
+    using Loaded = StoreMedium::Loaded;
     enum class Stored { Done, Quota, Refused };
 
     virtual ~SavesHost() = default;
