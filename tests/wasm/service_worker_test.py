@@ -21,8 +21,8 @@ SITE = pathlib.Path(sys.argv.pop(1) if len(sys.argv) > 1 else ROOT / "build" / "
 
 
 def make_worker(folder):
-    subprocess.run([sys.executable, str(ROOT / "web" / "make_service_worker.py"), str(folder),
-                    str(ROOT / "web" / "sw.js.in"), str(folder / "sw.js")], check=True)
+    subprocess.run([sys.executable, str(ROOT / "tools" / "web" / "make_service_worker.py"), str(folder),
+                    str(ROOT / "src" / "web" / "sw.js.in"), str(folder / "sw.js")], check=True)
 
 
 class ServiceWorker(unittest.TestCase):
