@@ -1,7 +1,11 @@
 #include "web/test_draws.h"
 
+#include <emscripten/emscripten.h>
+
 #include <charconv>
 #include <vector>
+
+#include "web/page_random.h"
 
 namespace varnok {
 
@@ -28,4 +32,18 @@ int TestDrawsRandomSource::enqueue(std::string_view text) {
     return static_cast<int>(draws.size());
 }
 
+namespace {
+
+TestDrawsRandomSource& testDraws() {
+    static TestDrawsRandomSource draws;
+    return draws;
+}
+
+}  // namespace
+
+RandomSource& pageRandomSource() { return testDraws(); }
+
 }  // namespace varnok
+
+// The browser tests queue their draws here; the player's module has no such call.
+extern "C" EMSCRIPTEN_KEEPALIVE int varnok_queue_draws(const char* text) { return varnok::testDraws().enqueue(text); }

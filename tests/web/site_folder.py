@@ -1,6 +1,7 @@
-"""The sites the browser tests visit: the web build's folder (VARNOK_SITE, or build/web/site
-when it holds the module), the site's zip as a release offers it (VARNOK_SITE_ZIP, or the
-one the web build made), and the page's own files around the stand-in module."""
+"""The sites the browser tests visit: the web build's test site, the player's with the
+tests' module (VARNOK_SITE, or build/web/test-site when it holds the module), the site's
+zip as a release offers it (VARNOK_SITE_ZIP, or the one the web build made), and the
+page's own files around the stand-in module."""
 
 import functools
 import os
@@ -13,7 +14,7 @@ FACES = ['ComicRelief-400', 'ComicRelief-700', 'VarnokSans-Regular', 'VarnokSans
 
 
 def game_site():
-    folder = pathlib.Path(os.environ.get('VARNOK_SITE') or ROOT / 'build' / 'web' / 'site')
+    folder = pathlib.Path(os.environ.get('VARNOK_SITE') or ROOT / 'build' / 'web' / 'test-site')
     return folder if (folder / 'varnok.wasm').exists() else None
 
 

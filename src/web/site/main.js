@@ -10,8 +10,6 @@ import { fitToViewport } from './fit.js';
 import { watchForUpdates } from './updates.js';
 import { FACES, Loading, instantiateModule, loaded } from './loading.js';
 
-const testing = new URLSearchParams(window.location.search).has('test');
-
 const $ = (id) => document.getElementById(id);
 
 // Why the browser would not keep the saves of an imported file.
@@ -78,7 +76,6 @@ class Page {
     });
     [this.game] = await Promise.all([Promise.race([made, moduleFailure]), faces]);
     moduleFailure.catch((error) => this.fail(error));
-    if (testing) window.varnokModule = this.game;
     await this.game.ccall('varnok_start', null, [], [], { async: true });
     // Shown first: a hidden page takes no focus.
     document.body.classList.add('ready');
@@ -220,6 +217,5 @@ $('import-file').addEventListener('change', async (event) => {
   if (file) await page.importSaves(file);
 });
 page.refit = fitToViewport($('fit'), $('game'), () => page.view.placeTargets());
-if (testing) window.varnokPage = page;
 page.start().catch((error) => page.fail(error));
 watchForUpdates((update) => page.notice('Есть новая версия игры.', { caption: 'Обновить', run: update }));
