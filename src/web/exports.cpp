@@ -8,11 +8,11 @@
 #include <string>
 
 #include "game/game.h"
+#include "json/json_text.h"
 #include "store/store_text.h"
 #include "web/browser_host.h"
 #include "web/browser_store.h"
 #include "web/form_json.h"
-#include "web/json_text.h"
 #include "web/page_random.h"
 #include "web/page_services.h"
 #include "web/saves_check.h"
