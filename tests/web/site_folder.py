@@ -10,7 +10,6 @@ import shutil
 import tempfile
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
-FACES = ['ComicRelief-400', 'ComicRelief-700', 'VarnokSans-Regular', 'VarnokSans-Bold']
 
 
 def game_site():
@@ -37,10 +36,11 @@ def assemble_standin(folder):
     shutil.copytree(ROOT / 'src' / 'web' / 'site', folder)
     shutil.copy(ROOT / 'tests' / 'web' / 'standin' / 'varnok.js', folder / 'varnok.js')
     (folder / 'fonts').mkdir()
-    for face in FACES:
-        font = TTFont(ROOT / 'assets' / 'fonts' / f'{face}.ttf')
+    # Every face the game brings, as the site's build takes them.
+    for face in sorted((ROOT / 'assets' / 'fonts').glob('*.ttf')):
+        font = TTFont(face)
         font.flavor = 'woff2'
-        font.save(folder / 'fonts' / f'{face}.woff2')
+        font.save(folder / 'fonts' / f'{face.stem}.woff2')
     (folder / 'icons').mkdir()
     shutil.copy(ROOT / 'data' / 'icons' / 'varnok.svg', folder / 'icons' / 'varnok.svg')
     return folder

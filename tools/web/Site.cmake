@@ -24,10 +24,10 @@ foreach(file IN LISTS page_files)
 endforeach()
 
 # The faces, the same glyphs the window draws.
-foreach(face ComicRelief-400 ComicRelief-700 VarnokSans-Regular VarnokSans-Bold)
+foreach(face IN LISTS VARNOK_FACES)
   varnok_site_copy("${PROJECT_SOURCE_DIR}/assets/fonts/${face}.woff2" "fonts/${face}.woff2")
 endforeach()
-foreach(licence ComicRelief-OFL VarnokSans-OFL)
+foreach(licence IN LISTS VARNOK_FACE_LICENCES)
   varnok_site_copy("${PROJECT_SOURCE_DIR}/assets/fonts/${licence}.txt" "fonts/${licence}.txt")
 endforeach()
 

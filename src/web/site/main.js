@@ -8,7 +8,8 @@ import { PageSaves, askToKeepOnce } from './page_saves.js';
 import { download, readForCheck, refusal, replaceQuestion, textOf } from './save_file.js';
 import { fitToViewport } from './fit.js';
 import { watchForUpdates } from './updates.js';
-import { FACES, Loading, instantiateModule, loaded } from './loading.js';
+import { FACE_LOADS } from './faces.js';
+import { Loading, instantiateModule, loaded } from './loading.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -54,9 +55,9 @@ class Page {
   async start() {
     // The module compiles while the faces load; nothing is drawn before both are in.
     // The progress counts the faces, the module's script and its WebAssembly.
-    const loading = (this.loading = new Loading($('loading'), FACES.length + 2));
+    const loading = (this.loading = new Loading($('loading'), FACE_LOADS.length + 2));
     const faces = Promise.all(
-      FACES.map(({ font, what }, i) =>
+      FACE_LOADS.map(({ font, what }, i) =>
         loaded(what, document.fonts.load(font, 'Varnok Вар')).then(() => loading.share(`face${i}`, 1)),
       ),
     );
