@@ -12,6 +12,7 @@ docs/performance.md under their own heading.
 - memory after a whole fight, back at the hub, after a garbage collection: the
   script heap in use and the WebAssembly memory.
 usage: bench_web.py SITE_DIR [--runs N] [--no-write]
+(the fight is played on the tests' module, SITE_DIR/../test-site, whose draws are queued)
 """
 import argparse
 import functools
@@ -170,11 +171,12 @@ def first_frames(site, runs):
 TIMED_CLICKS = """
 const [count, done] = arguments;
 (async () => {
-const page = window.varnokPage;
+const page = window.varnokTest;
 const game = document.getElementById('game');
+const element = (name) => game.querySelector(`[data-name="${name}"]`);
 const times = [];
 for (let i = 0; i < count; ++i) {
-  const ok = page.view.element('OK') ?? page.view.element('Command1');
+  const ok = element('OK') ?? element('Command1');
   const changed = new Promise((seen) => {
     const watch = new MutationObserver(() => { watch.disconnect(); seen(performance.now()); });
     watch.observe(game, {subtree: true, childList: true, characterData: true, attributes: true});
@@ -192,7 +194,8 @@ done(times);
 PLAY_OUT = """
 const done = arguments[0];
 (async () => {
-const page = window.varnokPage;
+const page = window.varnokTest;
+const element = (name) => document.querySelector(`#game [data-name="${name}"]`);
 const settle = async () => {
   while (page.busy && !document.querySelector('dialog[open]')) await new Promise((r) => setTimeout(r, 0));
 };
@@ -202,7 +205,7 @@ for (let i = 0; i < 2000 && page.form().screen === 'Fight'; ++i) {
     document.getElementById('message-ok').click();
   } else {
     const menu = page.form().controls.find((c) => c.text === 'МЕНЮ' && c.visible);
-    page.view.element(menu ? menu.name : okButton().name).click();
+    element(menu ? menu.name : okButton().name).click();
   }
   await new Promise((r) => setTimeout(r, 0));
   await settle();
@@ -214,10 +217,10 @@ done(page.form().screen);
 def into_fight(driver):
     """From the hub through the Bar to a challenge, by the page's own clicks."""
     for name in ("Command4", "Command2"):
-        driver.execute_script("window.varnokPage.view.element(arguments[0]).click()", name)
+        driver.execute_script("document.querySelector(`#game [data-name=\"${arguments[0]}\"]`).click()", name)
         WebDriverWait(driver, 10).until(lambda d: d.execute_script(
-            "return !window.varnokPage.busy || !!document.querySelector('dialog[open]')"))
-    screen = driver.execute_script("return window.varnokPage.form().screen")
+            "return !window.varnokTest.busy || !!document.querySelector('dialog[open]')"))
+    screen = driver.execute_script("return window.varnokTest.form().screen")
     if screen != "Fight":
         raise SystemExit(f"no fight: the page shows {screen}")
 
@@ -227,18 +230,18 @@ def fight(site, clicks):
     driver, profile = chromium()
     try:
         driver.set_script_timeout(120)
-        driver.get(server.url + "?test")
+        driver.get(server.url)
         wait_ready(driver)
         driver.execute_script("localStorage.clear()")
-        driver.get(server.url + "?test")
+        driver.get(server.url)
         wait_ready(driver)
         into_fight(driver)
         ok = driver.execute_script(
-            "return window.varnokPage.form().controls.find((c) => c.text === 'OK' && c.kind === 'button').name")
+            "return window.varnokTest.form().controls.find((c) => c.text === 'OK' && c.kind === 'button').name")
         # Neither side lands a strike: every exchange draws the zones that miss, and told
         # in words that differ from the exchange before, so that each one changes the page.
         draws = " ".join(f"0 0 {r} {r}" for r in [0, 0.5] * (clicks // 2 + 1))
-        driver.execute_script("window.varnokModule.ccall('varnok_queue_draws', 'number', ['string'], [arguments[0]])",
+        driver.execute_script("window.varnokTest.queueDraws(arguments[0])",
                               draws)
         times = driver.execute_async_script(TIMED_CLICKS.replace("'OK'", repr(ok)), clicks)
         # Then the fight played out on the clock's draws, and back to the hub.
@@ -248,7 +251,7 @@ def fight(site, clicks):
         driver.execute_cdp_cmd("HeapProfiler.enable", {})
         driver.execute_cdp_cmd("HeapProfiler.collectGarbage", {})
         heap = driver.execute_cdp_cmd("Runtime.getHeapUsage", {})["usedSize"]
-        wasm = driver.execute_script("return window.varnokModule.HEAP8.buffer.byteLength")
+        wasm = driver.execute_script("return window.varnokTest.module.HEAP8.buffer.byteLength")
     finally:
         driver.quit()
         server.stop()
@@ -312,7 +315,7 @@ def main(argv):
     args = parser.parse_args(argv[1:])
     visit = first_visit(args.site)
     frames = first_frames(args.site, args.runs)
-    played = fight(args.site, 200)
+    played = fight(args.site.parent / "test-site", 200)
     section = report(visit, frames, played, args.runs)
     print(section)
     if not args.no_write:

@@ -90,7 +90,7 @@ window.releaseOther = null;
 navigator.locks.request('varnok-saves', () => new Promise(r => (window.releaseOther = r)));""")
         self.click('Command6')
         self.target('Command8').click()
-        self.assertTrue(self.driver.execute_script('return window.varnokPage.busy'))
+        self.assertTrue(self.driver.execute_script('return window.varnokTest.busy'))
         self.assertIsNone(self.stored())
         # Nothing else is taken while the save waits: another button does nothing.
         self.driver.execute_script("document.querySelector('[data-name=Command7]').click()")

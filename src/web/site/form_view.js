@@ -1,6 +1,7 @@
 // Draws the visible form with page elements, as the desktop window draws it with
 // widgets, and brings them up to date after every event by touching only what changed.
 
+import { FACES } from './faces.js';
 import { fitTexts } from './text_fit.js';
 import { placeTouchTargets } from './touch_targets.js';
 
@@ -9,7 +10,6 @@ const DEFAULT_POINTS = 8.25;
 
 const pixels = (twips) => `${twips / TWIPS_PER_PIXEL}px`;
 const fontPixels = (points) => Math.round((points * 96) / 72);
-const FACES = { comic: '"Comic Relief"', sans: '"Varnok Sans"' };
 
 // Whether the focus about to move comes from a pointer rather than the keyboard.
 let pointing = false;
@@ -17,7 +17,7 @@ window.addEventListener('pointerdown', () => (pointing = true), true);
 window.addEventListener('pointerup', () => setTimeout(() => (pointing = false)), true);
 
 export function fontOf(control) {
-  const family = FACES[control.face] ?? FACES.sans;
+  const family = `"${FACES[control.face] ?? FACES.sans}"`;
   const points = control.face ? control.points : DEFAULT_POINTS;
   return { family, size: fontPixels(points), weight: control.face && control.bold ? 700 : 400 };
 }

@@ -20,14 +20,6 @@ export function loaded(what, promise) {
   });
 }
 
-// The faces the page draws with, each with how its failure is told.
-export const FACES = [
-  { font: '400 11px "Varnok Sans"', what: 'шрифт игры «Varnok Sans»' },
-  { font: '700 11px "Varnok Sans"', what: 'шрифт игры «Varnok Sans» (полужирный)' },
-  { font: '400 11px "Comic Relief"', what: 'шрифт игры «Comic Relief»' },
-  { font: '700 11px "Comic Relief"', what: 'шрифт игры «Comic Relief» (полужирный)' },
-];
-
 export class Loading {
   // `parts`: how many parts the progress counts (a part may arrive in fractions).
   constructor(box, parts) {

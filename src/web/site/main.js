@@ -8,9 +8,8 @@ import { PageSaves, askToKeepOnce } from './page_saves.js';
 import { download, readForCheck, refusal, replaceQuestion, textOf } from './save_file.js';
 import { fitToViewport } from './fit.js';
 import { watchForUpdates } from './updates.js';
-import { FACES, Loading, instantiateModule, loaded } from './loading.js';
-
-const testing = new URLSearchParams(window.location.search).has('test');
+import { FACE_LOADS } from './faces.js';
+import { Loading, instantiateModule, loaded } from './loading.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -56,9 +55,9 @@ class Page {
   async start() {
     // The module compiles while the faces load; nothing is drawn before both are in.
     // The progress counts the faces, the module's script and its WebAssembly.
-    const loading = (this.loading = new Loading($('loading'), FACES.length + 2));
+    const loading = (this.loading = new Loading($('loading'), FACE_LOADS.length + 2));
     const faces = Promise.all(
-      FACES.map(({ font, what }, i) =>
+      FACE_LOADS.map(({ font, what }, i) =>
         loaded(what, document.fonts.load(font, 'Varnok Вар')).then(() => loading.share(`face${i}`, 1)),
       ),
     );
@@ -78,7 +77,6 @@ class Page {
     });
     [this.game] = await Promise.all([Promise.race([made, moduleFailure]), faces]);
     moduleFailure.catch((error) => this.fail(error));
-    if (testing) window.varnokModule = this.game;
     await this.game.ccall('varnok_start', null, [], [], { async: true });
     // Shown first: a hidden page takes no focus.
     document.body.classList.add('ready');
@@ -220,6 +218,5 @@ $('import-file').addEventListener('change', async (event) => {
   if (file) await page.importSaves(file);
 });
 page.refit = fitToViewport($('fit'), $('game'), () => page.view.placeTargets());
-if (testing) window.varnokPage = page;
 page.start().catch((error) => page.fail(error));
 watchForUpdates((update) => page.notice('Есть новая версия игры.', { caption: 'Обновить', run: update }));

@@ -66,12 +66,23 @@ export default async function createVarnok({ varnokHost }) {
     varnok_check_saves: (bytes, length) =>
       length > 1 << 20 ? '{"ok":false,"why":"toolarge"}' : '{"ok":true,"loadable":1}',
     varnok_saves_limit: () => 1 << 20,
-    varnok_queue_draws: (text) => text.trim().split(/\s+/).length,
+  };
+  // What the tests ask of the page, as the tests' own module offers it; and a form of
+  // the test's in the stand-in's place, drawn at the page's next call.
+  let running = 0;
+  globalThis.varnokTest = {
+    get busy() {
+      return running > 0;
+    },
+    form: () => (started ? structuredClone(form) : null),
+    replaceForm: (next) => Object.assign(form, next),
   };
   return {
     ccall(name, returns, types, args, options) {
       const result = calls[name](...args);
-      return options?.async ? Promise.resolve(result) : result;
+      if (!options?.async) return result;
+      running += 1;
+      return Promise.resolve(result).finally(() => (running -= 1));
     },
   };
 }
