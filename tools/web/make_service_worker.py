@@ -7,9 +7,18 @@ usage: make_service_worker.py SITE_DIR TEMPLATE OUT
 import hashlib
 import json
 import pathlib
+import re
 import sys
 
 WORKER = "sw.js"
+
+
+def placed(text, name, value):
+    """The template with its placeholder string for NAME, in either quotes, replaced by VALUE."""
+    pattern = re.compile(r"""(["'])@%s@\1""" % name)
+    if not pattern.search(text):
+        raise SystemExit(f"make_service_worker.py: the template has no @{name}@")
+    return pattern.sub(lambda _: value, text)
 
 
 def main(argv):
@@ -30,8 +39,9 @@ def main(argv):
     kept = ["./"] + files
     digests["./"] = digests["index.html"]
     text = template.read_text(encoding="utf-8")
-    text = text.replace("@VERSION@", digest.hexdigest()[:16]).replace("@FILES@", json.dumps(kept))
-    text = text.replace("@DIGESTS@", json.dumps(digests, sort_keys=True))
+    text = text.replace("@VERSION@", digest.hexdigest()[:16])
+    text = placed(text, "FILES", json.dumps(kept))
+    text = placed(text, "DIGESTS", json.dumps(digests, sort_keys=True))
     out.write_text(text, encoding="utf-8")
     return 0
 

@@ -11,12 +11,15 @@ const DEFAULT_POINTS = 8.25;
 const pixels = (twips) => `${twips / TWIPS_PER_PIXEL}px`;
 const fontPixels = (points) => Math.round((points * 96) / 72);
 
-// Whether the focus about to move comes from a pointer rather than the keyboard.
+// Whether the focus about to move comes from a pointer rather than the keyboard, once
+// the page watches for it.
 let pointing = false;
-window.addEventListener('pointerdown', () => (pointing = true), true);
-window.addEventListener('pointerup', () => setTimeout(() => (pointing = false)), true);
+export function watchPointer() {
+  window.addEventListener('pointerdown', () => (pointing = true), true);
+  window.addEventListener('pointerup', () => setTimeout(() => (pointing = false)), true);
+}
 
-export function fontOf(control) {
+function fontOf(control) {
   const family = `"${FACES[control.face] ?? FACES.sans}"`;
   const points = control.face ? control.points : DEFAULT_POINTS;
   return { family, size: fontPixels(points), weight: control.face && control.bold ? 700 : 400 };

@@ -5,7 +5,7 @@
 const CHECK_NETWORK = 'Проверьте подключение к сети и нажмите «Повторить».';
 
 // A part of the game that did not arrive, named as the player is told of it.
-export class LoadFailure extends Error {
+class LoadFailure extends Error {
   constructor(what, cause) {
     super(what);
     this.what = what;
@@ -51,6 +51,8 @@ export class Loading {
     document.body.classList.add('failed');
     const game = document.getElementById('game');
     if (this.box.parentElement !== game) game.append(this.box);
+    // The game's controls beneath take no keys now: "Повторить" does.
+    this.retry.focus();
   }
 }
 

@@ -2,7 +2,8 @@
 // module with the page as its host, then the hub. Until then the window's frame says it
 // is loading, and what did not arrive.
 
-import { FormView } from './form_view.js';
+import { FormView, watchPointer } from './form_view.js';
+import { watchResize } from './text_fit.js';
 import { MessageBox, ask } from './message_box.js';
 import { PageSaves, askToKeepOnce } from './page_saves.js';
 import { download, readForCheck, refusal, replaceQuestion, textOf } from './save_file.js';
@@ -19,14 +20,24 @@ const STORE_FAILURES = {
   refused: 'Браузер не даёт этому сайту сохранять данные (например, в приватном окне).',
 };
 
+// The answer to the player's action. A refusal (the game would not take it now) leaves
+// the game as it was: said in the console, and the page draws the game as it stands. An
+// answer that is no outcome is a fault.
+function checked(json) {
+  const outcome = JSON.parse(json);
+  if (typeof outcome?.ok !== 'boolean') throw new Error(`the module answered ${json}`);
+  if (!outcome.ok) console.warn('Varnok: the game did not take it:', outcome.error);
+  return outcome;
+}
+
 class Page {
   constructor() {
     this.saves = new PageSaves();
     this.messages = new MessageBox($('message'));
     this.view = new FormView($('game'), {
-      click: (name) => this.click(name),
-      select: (name) => this.select(name),
-      type: (name, input) => this.type(name, input),
+      click: (name) => this.guard(() => this.click(name)),
+      select: (name) => this.guard(() => this.select(name)),
+      type: (name, input) => this.guard(() => this.type(name, input)),
       // A touch screen has no tooltip: a cut text touched is shown whole.
       whole: (text) => this.toast(text),
     });
@@ -103,7 +114,7 @@ class Page {
     if (this.busy || this.ended) return;
     this.busy = true;
     try {
-      await this.game.ccall('varnok_click', 'string', ['string'], [name], { async: true });
+      checked(await this.game.ccall('varnok_click', 'string', ['string'], [name], { async: true }));
     } finally {
       this.busy = false;
     }
@@ -112,13 +123,14 @@ class Page {
 
   select(name) {
     if (this.ended) return;
-    this.game.ccall('varnok_select', 'string', ['string'], [name]);
+    checked(this.game.ccall('varnok_select', 'string', ['string'], [name]));
     this.refresh();
   }
 
   type(name, input) {
     if (this.ended) return;
     const kept = this.game.ccall('varnok_type', 'string', ['string', 'string'], [name, input.value]);
+    if (typeof kept !== 'string') throw new Error(`the module kept ${kept}`);
     if (kept !== input.value) input.value = kept;
     this.refresh();
   }
@@ -143,6 +155,7 @@ class Page {
   async importSaves(file) {
     if (!this.game) return;
     const limit = this.game.ccall('varnok_saves_limit', 'number', [], []);
+    if (!(Number.isInteger(limit) && limit > 0)) throw new Error(`the module gave the limit ${limit}`);
     let bytes;
     try {
       bytes = await readForCheck(file, limit);
@@ -150,7 +163,8 @@ class Page {
       return this.tell(refusal(file.name, 'unreadable', limit));
     }
     const check = JSON.parse(this.game.ccall('varnok_check_saves', 'string', ['array', 'number'], [bytes, bytes.length]));
-    if (!check.ok) return this.tell(refusal(file.name, check.why, limit));
+    if (check?.ok === false) return this.tell(refusal(file.name, check.why, limit));
+    if (check?.ok !== true) throw new Error(`the module checked the file as ${JSON.stringify(check)}`);
     const text = textOf(bytes);
     if (!(await ask($('confirm'), replaceQuestion(file.name, check.loadable)))) return;
     if (!(await this.saves.lock())) return this.tell('Сохранения заняты другой вкладкой. Попробуйте ещё раз.');
@@ -163,8 +177,19 @@ class Page {
     }
   }
 
+  // What the player does: a throw from the module (a trap, an abort) or an answer it
+  // should not give ends the game, told over the window.
+  async guard(action) {
+    try {
+      await action();
+    } catch (error) {
+      this.fail(error);
+    }
+  }
+
   // The game stops where it stands: what failed is told over the window.
   fail(error) {
+    console.error('Varnok stopped:', error);
     this.ended = true;
     this.loading.fail(error);
   }
@@ -209,13 +234,15 @@ class Page {
   }
 }
 
+watchPointer();
+watchResize();
 const page = new Page();
-$('export-saves').addEventListener('click', () => page.exportSaves());
+$('export-saves').addEventListener('click', () => page.guard(() => page.exportSaves()));
 $('import-saves').addEventListener('click', () => $('import-file').click());
 $('import-file').addEventListener('change', async (event) => {
   const file = event.target.files[0];
   event.target.value = '';
-  if (file) await page.importSaves(file);
+  if (file) await page.guard(() => page.importSaves(file));
 });
 page.refit = fitToViewport($('fit'), $('game'), () => page.view.placeTargets());
 page.start().catch((error) => page.fail(error));
