@@ -79,7 +79,7 @@ class UnderASubPath(GameTest):
         return self.shown('Command2')['visible']
 
     def screen(self):
-        return self.driver.execute_script("return document.getElementById('game').dataset.screen")
+        return self.driver.execute_script("return document.querySelector('#game .view')?.dataset.screen")
 
     def settle(self):
         """A click's end is not told to a player: what it shows after it is waited for."""

@@ -34,13 +34,18 @@ class Page {
   constructor() {
     this.saves = new PageSaves();
     this.messages = new MessageBox($('message'));
-    this.view = new FormView($('game'), {
+    this.handlers = {
       click: (name) => this.guard(() => this.click(name)),
       select: (name) => this.guard(() => this.select(name)),
       type: (name, input) => this.guard(() => this.type(name, input)),
       // A touch screen has no tooltip: a cut text touched is shown whole.
       whole: (text) => this.toast(text),
-    });
+    };
+    // A view for each open screen, by its form's name, as the game tells of them; the
+    // one shown is in the window.
+    this.views = new Map();
+    this.view = null;
+    this.focusDue = false;
     this.game = null;
     this.busy = false;
     this.ended = false;
@@ -52,9 +57,7 @@ class Page {
         this.refresh();
         await this.messages.show(text);
       },
-      // Not used yet: the page draws the visible form after every call. Kept for no test
-      // either, so nothing of it lingers in the player's page.
-      screen: () => {},
+      screen: (event, name) => this.screen(event, name),
       exitGame: () => this.exit(),
       lockSaves: () => this.saves.lock(),
       unlockSaves: () => this.saves.unlock(),
@@ -99,13 +102,40 @@ class Page {
     return json && json !== 'null' ? JSON.parse(json) : null;
   }
 
-  // Brings the page up to date with the visible form; on a new screen the focus goes
-  // to its first control, as the window gives it.
+  // What the game tells of its screens: a screen shown gets its view, made the first
+  // time, and the focus when it is next drawn; one hidden keeps its view out of the
+  // window; one closed lets it go, and shows again as a new screen.
+  screen(event, name) {
+    let view = this.views.get(name);
+    if (event === 'shown') {
+      if (!view) this.views.set(name, (view = new FormView(this.handlers)));
+      $('game').append(view.root);
+      this.view = view;
+      this.focusDue = true;
+      return;
+    }
+    if (!view) return;
+    if (event === 'hidden') {
+      view.hide();
+    } else {
+      view.root.remove();
+      this.views.delete(name);
+    }
+    if (this.view === view) this.view = null;
+  }
+
+  // Brings the shown screen's view up to date with its form; the focus goes where the
+  // window gives it, once no box is over the page to keep it.
   refresh() {
-    if (this.ended) return;
+    if (this.ended || !this.view) return;
     const form = this.form();
-    if (!form) return;
-    if (this.view.show(form)) this.view.focusFirst();
+    // None between hiding one screen and showing the next.
+    if (!form || (this.view.screen !== null && form.screen !== this.view.screen)) return;
+    if (this.view.show(form)) $('loading')?.remove();
+    if (this.focusDue && !document.querySelector('dialog[open]')) {
+      this.focusDue = false;
+      this.view.focusReturn();
+    }
     document.title = form.caption;
     $('game').setAttribute('aria-label', form.caption);
   }
@@ -244,6 +274,6 @@ $('import-file').addEventListener('change', async (event) => {
   event.target.value = '';
   if (file) await page.guard(() => page.importSaves(file));
 });
-page.refit = fitToViewport($('fit'), $('game'), () => page.view.placeTargets());
+page.refit = fitToViewport($('fit'), $('game'), () => page.view?.placeTargets());
 page.start().catch((error) => page.fail(error));
 watchForUpdates((update) => page.notice('Есть новая версия игры.', { caption: 'Обновить', run: update }));
