@@ -92,15 +92,6 @@ void registerClasses() {
     (void)registered;
 }
 
-UINT alignText(Alignment alignment) {
-    switch (alignment) {
-    case Alignment::Centre: return DT_CENTER;
-    case Alignment::Right: return DT_RIGHT;
-    case Alignment::Left: break;
-    }
-    return DT_LEFT;
-}
-
 DWORD alignEdit(Alignment alignment) {
     switch (alignment) {
     case Alignment::Centre: return ES_CENTER;
@@ -337,9 +328,34 @@ void FormView::drawLabel(const DRAWITEMSTRUCT& item) {
     ::SetBkMode(dc, TRANSPARENT);
     const COLORREF ink = c.foreground ? colourOf(*c.foreground) : ::GetSysColor(COLOR_WINDOWTEXT);
     ::SetTextColor(dc, ::IsWindowEnabled(item.hwndItem) ? ink : ::GetSysColor(COLOR_GRAYTEXT));
+    TEXTMETRICW metrics{};
+    ::GetTextMetricsW(dc, &metrics);
+    const int lineHeight = static_cast<int>(metrics.tmHeight + metrics.tmExternalLeading);
     const std::wstring& lines = drawn_[id - 1].lines;
-    ::DrawTextW(dc, lines.c_str(), static_cast<int>(lines.size()), &box,
-                alignText(c.alignment) | DT_TOP | DT_NOPREFIX | DT_NOCLIP | DT_EXPANDTABS);
+    std::vector<int> ends;
+    std::vector<int> advances;
+    int top = box.top;
+    for (std::size_t start = 0; start <= lines.size(); top += lineHeight) {
+        std::size_t stop = lines.find(L'\n', start);
+        if (stop == std::wstring::npos) stop = lines.size();
+        const int length = static_cast<int>(stop - start);
+        // Each glyph placed where the measure that fitted the line put it, so the line
+        // drawn is exactly as wide as it was found to be.
+        ends.assign(static_cast<std::size_t>(length) + 1, 0);
+        advances.assign(static_cast<std::size_t>(length) + 1, 0);
+        SIZE size{};
+        ::GetTextExtentExPointW(dc, lines.c_str() + start, length, 0, nullptr, ends.data(), &size);
+        for (int i = 0; i < length; ++i) {
+            const auto at = static_cast<std::size_t>(i);
+            advances[at] = ends[at] - (i > 0 ? ends[at - 1] : 0);
+        }
+        int left = box.left;
+        const int room = box.right - box.left;
+        if (c.alignment == Alignment::Centre) left += (room - size.cx) / 2;
+        if (c.alignment == Alignment::Right) left += room - size.cx;
+        ::ExtTextOutW(dc, left, top, 0, nullptr, lines.c_str() + start, static_cast<UINT>(length), advances.data());
+        start = stop + 1;
+    }
     ::SelectObject(dc, before);
 }
 
