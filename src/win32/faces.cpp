@@ -45,13 +45,25 @@ FaceCache::~FaceCache() {
     for (const auto& [key, font] : fonts_) ::DeleteObject(font);
 }
 
+double FaceCache::emPixels(const std::optional<FontSpec>& spec, UINT dpi) {
+    const FontSpec font = spec.value_or(FontSpec{Face::SansSerif, kDefaultPoints, false});
+    // Rounded at 96 dpi first, as the designs measure it, then scaled whole.
+    const int designed = static_cast<int>(std::lround(font.points * kDesignedDpi / 72.0));
+    return ::MulDiv(designed, static_cast<int>(dpi), static_cast<int>(kDesignedDpi));
+}
+
+GlyphAdvances& FaceCache::advancesFor(const std::optional<FontSpec>& spec) {
+    const FontSpec font = spec.value_or(FontSpec{Face::SansSerif, kDefaultPoints, false});
+    std::unique_ptr<GlyphAdvances>& made = advances_[{static_cast<int>(font.face), font.bold}];
+    if (!made) made = std::make_unique<GlyphAdvances>(familyOf(font.face), font.bold);
+    return *made;
+}
+
 HFONT FaceCache::fontFor(const std::optional<FontSpec>& spec, UINT dpi) {
     const FontSpec font = spec.value_or(FontSpec{Face::SansSerif, kDefaultPoints, false});
     const auto key = std::make_tuple(static_cast<int>(font.face), font.points, font.bold, dpi);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    // Rounded at 96 dpi first, as the designs measure it, then scaled whole.
-    const int designed = static_cast<int>(std::lround(font.points * kDesignedDpi / 72.0));
-    const int pixels = ::MulDiv(designed, static_cast<int>(dpi), static_cast<int>(kDesignedDpi));
+    const auto pixels = static_cast<int>(emPixels(spec, dpi));
     HFONT made =
         ::CreateFontW(-pixels, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                       OUT_TT_ONLY_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH, familyOf(font.face));

@@ -3,10 +3,12 @@
 #include <windows.h>
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <tuple>
 
 #include "form/control.h"
+#include "win32/glyph_advances.h"
 
 namespace varnok::win32 {
 
@@ -26,9 +28,13 @@ public:
 
     // Absent: the window's default face.
     HFONT fontFor(const std::optional<FontSpec>& spec, UINT dpi);
+    // The face's em in pixels at the DPI, and its designed advances.
+    static double emPixels(const std::optional<FontSpec>& spec, UINT dpi);
+    GlyphAdvances& advancesFor(const std::optional<FontSpec>& spec);
 
 private:
     std::map<std::tuple<int, double, bool, UINT>, HFONT> fonts_;
+    std::map<std::pair<int, bool>, std::unique_ptr<GlyphAdvances>> advances_;
 };
 
 }  // namespace varnok::win32

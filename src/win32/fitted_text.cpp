@@ -6,12 +6,6 @@
 namespace varnok::win32 {
 namespace {
 
-int widthOf(HDC dc, const std::wstring& text) {
-    SIZE size{};
-    ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    return size.cx;
-}
-
 // The text's lines as a word-wrapping label breaks them: at line ends, then at the last
 // space that fits, or anywhere within a word wider than the box. Each line is given
 // by where it starts; a line that is still too wide says so.
@@ -20,7 +14,7 @@ struct Line {
     std::size_t end;
 };
 
-std::vector<Line> wrap(HDC dc, const std::wstring& text, int width) {
+std::vector<Line> wrap(const MeasureText& widthOf, const std::wstring& text, int width) {
     std::vector<Line> lines;
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -30,7 +24,7 @@ std::vector<Line> wrap(HDC dc, const std::wstring& text, int width) {
         std::size_t from = start;
         do {
             std::size_t end = stop;
-            while (end > from && widthOf(dc, text.substr(from, end - from)) > width) {
+            while (end > from && widthOf(std::wstring_view(text).substr(from, end - from)) > width) {
                 const std::size_t space = text.rfind(L' ', end - 1);
                 end = space != std::wstring::npos && space > from ? space : end - 1;
             }
@@ -60,19 +54,19 @@ std::wstring simplified(const std::wstring& text) {
 }
 
 // The longest start of `text` that fits with "…" after it.
-std::wstring elided(HDC dc, const std::wstring& text, int width) {
-    if (widthOf(dc, text) <= width) return text;
+std::wstring elided(const MeasureText& widthOf, const std::wstring& text, int width) {
+    if (widthOf(text) <= width) return text;
     std::size_t keep = text.size();
-    while (keep > 0 && widthOf(dc, text.substr(0, keep) + L'\u2026') > width) --keep;
+    while (keep > 0 && widthOf(text.substr(0, keep) + L'\u2026') > width) --keep;
     return text.substr(0, keep) + L'\u2026';
 }
 
 }  // namespace
 
-FittedText fitText(HDC dc, const std::wstring& text, SIZE box) {
+FittedText fitText(const MeasureText& widthOf, int lineSpacing, const std::wstring& text, SIZE box) {
     const int width = static_cast<int>(box.cx);
     // Most texts fit on one line: that is seen without laying them out.
-    if (text.find(L'\n') == std::wstring::npos && widthOf(dc, text) <= width) return {text, true};
+    if (text.find(L'\n') == std::wstring::npos && widthOf(text) <= width) return {text, true};
     const auto joined = [&text](const std::vector<Line>& lines, std::size_t count) {
         std::wstring out;
         for (std::size_t i = 0; i < count; ++i) {
@@ -81,21 +75,18 @@ FittedText fitText(HDC dc, const std::wstring& text, SIZE box) {
         }
         return out;
     };
-    TEXTMETRICW metrics{};
-    ::GetTextMetricsW(dc, &metrics);
-    const int lineSpacing = std::max(1, static_cast<int>(metrics.tmHeight + metrics.tmExternalLeading));
     // A box lower than one line still shows one: the designs have such labels.
-    const auto lines = static_cast<std::size_t>(std::max(1, static_cast<int>(box.cy) / lineSpacing));
-    const std::vector<Line> wrapped = wrap(dc, text, width);
+    const auto lines = static_cast<std::size_t>(std::max(1, static_cast<int>(box.cy) / std::max(1, lineSpacing)));
+    const std::vector<Line> wrapped = wrap(widthOf, text, width);
     bool fits = wrapped.size() <= lines;
     for (const Line& line : wrapped)
-        fits = fits && widthOf(dc, text.substr(line.start, line.end - line.start)) <= width;
+        fits = fits && widthOf(std::wstring_view(text).substr(line.start, line.end - line.start)) <= width;
     if (fits) return {joined(wrapped, wrapped.size()), true};
 
     // Whole lines up to the last, which holds what is left, cut short.
     const std::size_t lastLine = std::min(lines, wrapped.size()) - 1;
     const std::wstring kept = joined(wrapped, lastLine);
-    const std::wstring last = elided(dc, simplified(text.substr(wrapped[lastLine].start)), width);
+    const std::wstring last = elided(widthOf, simplified(text.substr(wrapped[lastLine].start)), width);
     return {kept.empty() ? last : kept + L"\n" + last, false};
 }
 

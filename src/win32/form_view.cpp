@@ -332,8 +332,8 @@ void FormView::drawLabel(const DRAWITEMSTRUCT& item) {
     ::GetTextMetricsW(dc, &metrics);
     const int lineHeight = static_cast<int>(metrics.tmHeight + metrics.tmExternalLeading);
     const std::wstring& lines = drawn_[id - 1].lines;
-    std::vector<int> ends;
-    std::vector<int> advances;
+    GlyphAdvances& advances = faces_.advancesFor(c.font);
+    const double em = FaceCache::emPixels(c.font, dpi_);
     int top = box.top;
     for (std::size_t start = 0; start <= lines.size(); top += lineHeight) {
         std::size_t stop = lines.find(L'\n', start);
@@ -341,19 +341,15 @@ void FormView::drawLabel(const DRAWITEMSTRUCT& item) {
         const int length = static_cast<int>(stop - start);
         // Each glyph placed where the measure that fitted the line put it, so the line
         // drawn is exactly as wide as it was found to be.
-        ends.assign(static_cast<std::size_t>(length) + 1, 0);
-        advances.assign(static_cast<std::size_t>(length) + 1, 0);
-        SIZE size{};
-        ::GetTextExtentExPointW(dc, lines.c_str() + start, length, 0, nullptr, ends.data(), &size);
-        for (int i = 0; i < length; ++i) {
-            const auto at = static_cast<std::size_t>(i);
-            advances[at] = ends[at] - (i > 0 ? ends[at - 1] : 0);
-        }
+        const std::wstring_view line = std::wstring_view(lines).substr(start, stop - start);
+        const std::vector<int> moves = advances.placed(line, em);
+        int width = 0;
+        for (const int move : moves) width += move;
         int left = box.left;
         const int room = box.right - box.left;
-        if (c.alignment == Alignment::Centre) left += (room - size.cx) / 2;
-        if (c.alignment == Alignment::Right) left += room - size.cx;
-        ::ExtTextOutW(dc, left, top, 0, nullptr, lines.c_str() + start, static_cast<UINT>(length), advances.data());
+        if (c.alignment == Alignment::Centre) left += (room - width) / 2;
+        if (c.alignment == Alignment::Right) left += room - width;
+        ::ExtTextOutW(dc, left, top, 0, nullptr, line.data(), static_cast<UINT>(length), moves.data());
         start = stop + 1;
     }
     ::SelectObject(dc, before);
@@ -454,7 +450,13 @@ void FormView::syncText(const Form& form, const Control& c, Drawn& d) {
                 room.cx = pixels(labelTextRight(form, c) - c.geometry.left, dpi_);
             }
         }
-        const FittedText fitted = fitText(dc, whole, room);
+        TEXTMETRICW metrics{};
+        ::GetTextMetricsW(dc, &metrics);
+        const int lineSpacing = static_cast<int>(metrics.tmHeight + metrics.tmExternalLeading);
+        GlyphAdvances& advances = faces_.advancesFor(c.font);
+        const double em = FaceCache::emPixels(c.font, dpi_);
+        const FittedText fitted = fitText([&advances, em](std::wstring_view text) { return advances.width(text, em); },
+                                          lineSpacing, whole, room);
         ::SelectObject(dc, before);
         ::ReleaseDC(w, dc);
         d.cut = !fitted.whole;
