@@ -26,7 +26,7 @@ COLORREF colourOf(const Rgb& rgb) {
     return RGB(static_cast<BYTE>(rgb.red), static_cast<BYTE>(rgb.green), static_cast<BYTE>(rgb.blue));
 }
 
-// Buttons, options and frame captions would take "&" as a keyboard mnemonic.
+// Buttons and options would take "&" as a keyboard mnemonic.
 std::wstring literal(const std::string& text) {
     std::wstring out;
     for (const wchar_t c : widen(text)) {
@@ -210,6 +210,13 @@ LRESULT CALLBACK FormView::frameProc(HWND window, UINT message, WPARAM wParam, L
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORBTN:
     case WM_DRAWITEM: return ::SendMessageW(reinterpret_cast<FormView*>(view)->window_, message, wParam, lParam);
+    case WM_PAINT: {
+        // The border as the system draws it; the caption as a label is drawn, measured
+        // as it was fitted.
+        const LRESULT painted = ::DefSubclassProc(window, message, wParam, lParam);
+        reinterpret_cast<FormView*>(view)->drawCaption(window);
+        return painted;
+    }
     case WM_ERASEBKGND: {
         // A group box paints its border and caption only: its inside is what lies
         // beneath, or its own colour.
@@ -321,35 +328,55 @@ void FormView::drawLabel(const DRAWITEMSTRUCT& item) {
     const auto id = static_cast<std::size_t>(item.CtlID);
     if (id == 0 || id > drawn_.size() || drawn_[id - 1].window != item.hwndItem) return;
     const Control& c = form_->controls()[id - 1];
-    HDC dc = item.hDC;
     RECT box = item.rcItem;
-    ::FillRect(dc, &box, brush(c.background ? colourOf(*c.background) : beneath(id - 1)));
+    ::FillRect(item.hDC, &box, brush(c.background ? colourOf(*c.background) : beneath(id - 1)));
+    drawLines(item.hDC, c, drawn_[id - 1], box.left, box.top, box.right - box.left);
+}
+
+void FormView::drawCaption(HWND frame) {
+    const auto id = static_cast<std::size_t>(::GetDlgCtrlID(frame));
+    if (id == 0 || id > drawn_.size() || drawn_[id - 1].window != frame || drawn_[id - 1].lines.empty()) return;
+    const Control& c = form_->controls()[id - 1];
+    const Drawn& d = drawn_[id - 1];
+    HDC dc = ::GetDC(frame);
+    HGDIOBJ before = ::SelectObject(dc, faces_.fontFor(c.font, dpi_));
+    TEXTMETRICW metrics{};
+    ::GetTextMetricsW(dc, &metrics);
+    ::SelectObject(dc, before);
+    const int inset = ::MulDiv(kCaptionInset, static_cast<int>(dpi_), kDesignedDpi);
+    const int padding = ::MulDiv(2, static_cast<int>(dpi_), kDesignedDpi);
+    const double width = faces_.advancesFor(c.font).width(d.lines, FaceCache::emPixels(c.font, dpi_));
+    // The border's line is broken where the caption stands.
+    RECT caption{inset - padding, 0, inset + static_cast<int>(std::ceil(width)) + padding, metrics.tmHeight};
+    ::FillRect(dc, &caption, brush(c.background ? colourOf(*c.background) : beneath(id - 1)));
+    drawLines(dc, c, d, inset, 0, static_cast<int>(std::ceil(width)));
+    ::ReleaseDC(frame, dc);
+}
+
+void FormView::drawLines(HDC dc, const Control& c, const Drawn& d, int left, int top, int room) {
     HGDIOBJ before = ::SelectObject(dc, faces_.fontFor(c.font, dpi_));
     ::SetBkMode(dc, TRANSPARENT);
     const COLORREF ink = c.foreground ? colourOf(*c.foreground) : ::GetSysColor(COLOR_WINDOWTEXT);
-    ::SetTextColor(dc, ::IsWindowEnabled(item.hwndItem) ? ink : ::GetSysColor(COLOR_GRAYTEXT));
+    ::SetTextColor(dc, ::IsWindowEnabled(d.window) ? ink : ::GetSysColor(COLOR_GRAYTEXT));
     TEXTMETRICW metrics{};
     ::GetTextMetricsW(dc, &metrics);
     const int lineHeight = static_cast<int>(metrics.tmHeight + metrics.tmExternalLeading);
-    const std::wstring& lines = drawn_[id - 1].lines;
     GlyphAdvances& advances = faces_.advancesFor(c.font);
     const double em = FaceCache::emPixels(c.font, dpi_);
-    int top = box.top;
+    const std::wstring& lines = d.lines;
     for (std::size_t start = 0; start <= lines.size(); top += lineHeight) {
         std::size_t stop = lines.find(L'\n', start);
         if (stop == std::wstring::npos) stop = lines.size();
-        const int length = static_cast<int>(stop - start);
         // Each glyph placed where the measure that fitted the line put it, so the line
         // drawn is exactly as wide as it was found to be.
         const std::wstring_view line = std::wstring_view(lines).substr(start, stop - start);
         const std::vector<int> moves = advances.placed(line, em);
         int width = 0;
         for (const int move : moves) width += move;
-        int left = box.left;
-        const int room = box.right - box.left;
-        if (c.alignment == Alignment::Centre) left += (room - width) / 2;
-        if (c.alignment == Alignment::Right) left += room - width;
-        ::ExtTextOutW(dc, left, top, 0, nullptr, line.data(), static_cast<UINT>(length), moves.data());
+        int x = left;
+        if (c.alignment == Alignment::Centre) x += (room - width) / 2;
+        if (c.alignment == Alignment::Right) x += room - width;
+        ::ExtTextOutW(dc, x, top, 0, nullptr, line.data(), static_cast<UINT>(line.size()), moves.data());
         start = stop + 1;
     }
     ::SelectObject(dc, before);
@@ -461,14 +488,11 @@ void FormView::syncText(const Form& form, const Control& c, Drawn& d) {
         ::ReleaseDC(w, dc);
         d.cut = !fitted.whole;
         syncTip(d, fitted.whole ? std::wstring() : whole);
-        if (c.kind == ControlKind::Frame) {
-            shown = literal(narrow(fitted.shown));
-        } else {
-            // The control holds the whole text, for what reads it; it draws its lines.
-            shown = whole;
-            if (d.lines != fitted.shown) ::InvalidateRect(w, nullptr, FALSE);
-            d.lines = fitted.shown;
-        }
+        // A label draws its lines and a frame its caption; a label holds its whole
+        // text for what reads it, a frame none, so the system draws its border whole.
+        shown = c.kind == ControlKind::Frame ? std::wstring() : whole;
+        if (d.lines != fitted.shown) ::InvalidateRect(w, nullptr, FALSE);
+        d.lines = fitted.shown;
         break;
     }
     case ControlKind::Button:

@@ -86,6 +86,10 @@ private:
     void command(WORD id, WORD code);
     LRESULT colour(HDC dc, HWND control);
     void drawLabel(const DRAWITEMSTRUCT& item);
+    void drawCaption(HWND frame);
+    // A label's lines or a frame's caption, in its face and colour, from (left, top),
+    // aligned within `room` pixels.
+    void drawLines(HDC dc, const Control& control, const Drawn& drawn, int left, int top, int room);
     COLORREF beneath(std::size_t index) const;
     HBRUSH brush(COLORREF colour);
     const Drawn* drawn(const std::string& control) const;
