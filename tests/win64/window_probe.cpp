@@ -3,7 +3,7 @@
 // checks is wrong or what it looks for is not there.
 // usage: window_probe.exe rects          every visible control against its design row
 //        window_probe.exe screen         the visible screen's form and the caption
-//        window_probe.exe frame          the window's rectangle on the screen
+//        window_probe.exe frame          the window's client area on the screen
 //        window_probe.exe where NAME     the middle of a control, in screen pixels
 //        window_probe.exe state NAME     whether it is visible, enabled and checked; its text
 //        window_probe.exe focus          the control with the keyboard focus
@@ -194,7 +194,8 @@ int main() {
     }
     if (command == L"frame") {
         RECT at;
-        if (gameWindow() == nullptr || !::GetWindowRect(gameWindow(), &at)) return 1;
+        if (gameWindow() == nullptr || !::GetClientRect(gameWindow(), &at)) return 1;
+        ::MapWindowPoints(gameWindow(), nullptr, reinterpret_cast<POINT*>(&at), 2);
         std::printf("%ld %ld %ld %ld\n", at.left, at.top, at.right, at.bottom);
         return 0;
     }

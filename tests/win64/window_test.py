@@ -71,8 +71,8 @@ class Session:
     def screen(self):
         return self.probe("screen", check=False).split(" ")[0]
 
-    def wait_screen(self, form):
-        self.wait(f"screen {form}", ["screen"], lambda got: got.split(" ")[0] == form)
+    def wait_screen(self, form, seconds=20):
+        self.wait(f"screen {form}", ["screen"], lambda got: got.split(" ")[0] == form, seconds)
         time.sleep(0.3)  # the frame drawn
 
     def state(self, control):
@@ -248,8 +248,10 @@ def main():
         return 1
     s = Session(args)
     read, write = os.pipe()
+    s.shots.mkdir(parents=True, exist_ok=True)
+    server_log = open(s.shots / "xvfb.log", "w")
     server = subprocess.Popen([xvfb, "-displayfd", str(write), "-screen", "0", "1600x1200x24", "-nolisten", "tcp"],
-                              pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                              pass_fds=[write], stdout=server_log, stderr=subprocess.STDOUT)
     os.close(write)
     s.env["DISPLAY"] = ":" + os.read(read, 64).decode().strip()
     os.close(read)
@@ -259,7 +261,7 @@ def main():
         path = store_file(s)
         save_a_fighter(s, path)
         game = subprocess.Popen([args.wine, args.game], env=s.env, stdin=subprocess.DEVNULL)
-        s.wait_screen("menu")
+        s.wait_screen("menu", seconds=60)
         s.visit("menu")
         message_box(s)
         load_the_fighter(s)
@@ -270,6 +272,10 @@ def main():
         print(f"screenshots in {s.shots}")
         return 0
     except Fault as fault:
+        if server.poll() is not None:
+            print(f"FAIL at {args.dpi} dpi: the X server ended ({server.returncode}), see {server_log.name}: {fault}",
+                  file=sys.stderr)
+            return 1
         s.shot("at-fault")
         print(f"FAIL at {args.dpi} dpi: {fault}", file=sys.stderr)
         return 1
@@ -279,6 +285,7 @@ def main():
         subprocess.run([s.wineserver, "-k"], env=s.env, check=False)
         server.kill()
         server.wait()
+        server_log.close()
 
 
 if __name__ == "__main__":
