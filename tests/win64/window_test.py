@@ -186,7 +186,26 @@ def fight_by_clicks(s):
     settled(s, before, "clicks")
 
 
+# The hub's keyboard order as designed, less the slot buttons of its closed panel.
+HUB_TAB_ORDER = ["plname", "Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7",
+                 "Command10", "Command11", "Command12"]
+
+
+def tab_order(s):
+    s.focus_on("plname")
+    seen = []
+    for _ in range(len(HUB_TAB_ORDER)):
+        seen.append(s.probe("focus"))
+        s.key("Tab")
+    back = s.probe("focus")
+    s.key("shift+Tab")
+    if seen != HUB_TAB_ORDER or back != "plname" or s.probe("focus") != "Command12":
+        raise Fault(f"the hub's Tab order {seen}, then {back}: designed {HUB_TAB_ORDER}, round again")
+    print(f"hub Tab order: {' '.join(seen)}")
+
+
 def fight_by_keys(s):
+    tab_order(s)
     before = sheet(s)
     s.focus_on("Command4")
     s.key("Return")
