@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "form/label_room.h"
 #include "qt/accessible_names.h"
 #include "qt/fitted_text.h"
 #include "qt/fonts.h"
@@ -22,7 +23,6 @@ namespace varnok {
 namespace {
 
 constexpr double kTwipsPerPixel = 15.0;
-constexpr float kTextGap = 30;  // twips: two pixels
 
 QString qt(const std::string& text) { return QString::fromStdString(text); }
 
@@ -58,26 +58,13 @@ QPalette::ColorRole textRole(ControlKind kind) {
     }
 }
 
-// The room a label's text has: its box, but no further right than where the next
-// control of its row begins, so that a long value stops short of the "/" after it.
-// A label of more than one line keeps its whole box: its neighbours stand beside one
-// of its lines only.
+// The room a label's text has. A label of more than one line keeps its whole box: its
+// neighbours stand beside one of its lines only.
 QSize roomOf(const Form& form, const Control& label, int lineSpacing) {
     const Rect& box = label.geometry;
-    float right = box.left + box.width;
     if (FormView::pixels(box.height) >= 2 * lineSpacing)
         return {FormView::pixels(box.width), FormView::pixels(box.height)};
-    for (const Control& other : form.controls()) {
-        const Rect& o = other.geometry;
-        if (&other == &label || !other.visible || other.container != label.container) continue;
-        if (other.kind == ControlKind::Frame || other.kind == ControlKind::Shape) continue;
-        // Rows overlap by a pixel here and there: the same row shares most of its height.
-        const float shared = std::min(o.top + o.height, box.top + box.height) - std::max(o.top, box.top);
-        const bool sameRow = shared * 2 > std::min(o.height, box.height);
-        // A text ending flush against the next one reads as one: two pixels apart at least.
-        if (sameRow && o.left > box.left && o.left < right + kTextGap) right = std::min(right, o.left - kTextGap);
-    }
-    return {FormView::pixels(right - box.left), FormView::pixels(box.height)};
+    return {FormView::pixels(labelTextRight(form, label) - box.left), FormView::pixels(box.height)};
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ FLOORS = {
     "qt": 8,
     "driver": 8,
     "web": 8,
+    "win32": 8,
     "app": 9,
 }
 

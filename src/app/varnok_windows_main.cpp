@@ -1,0 +1,35 @@
+// Varnok: the game in its window on Windows.
+
+// clang-format off
+#include <windows.h>
+#include <commctrl.h>
+#include <objbase.h>
+// clang-format on
+
+#include <cstdio>
+
+#include "form/clock_random_source.h"
+#include "store/win32_file_medium.h"
+#include "win32/faces.h"
+#include "win32/windowed_game.h"
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    // The annotation service behind the accessible names is a COM object.
+    const HRESULT com = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+    ::InitCommonControlsEx(&controls);
+    // A face that cannot be registered leaves its texts to the nearest face Windows has.
+    varnok::win32::registerFaces();
+    int status = 1;
+    try {
+        varnok::ClockRandomSource random;
+        varnok::Win32FileStore store;
+        varnok::win32::WindowedGame windowed(random, store);
+        status = windowed.run();
+    } catch (const varnok::DesignError& fault) {
+        // A faulty screen is found before the window opens; nothing was shown or saved.
+        std::fprintf(stderr, "varnok: %s\n", fault.what());
+    }
+    if (SUCCEEDED(com)) ::CoUninitialize();
+    return status;
+}

@@ -1,0 +1,74 @@
+#include "win32/faces.h"
+
+#include <cmath>
+
+namespace varnok::win32 {
+namespace {
+
+constexpr double kDesignedDpi = 96.0;
+constexpr double kDefaultPoints = 8.25;
+
+// No default: a face added to the designs fails to build until it is mapped here.
+const wchar_t* familyOf(Face face) {
+    switch (face) {
+    case Face::ComicSans: return L"Comic Relief";
+    case Face::SansSerif: return L"Varnok Sans";
+    }
+    return L"Varnok Sans";  // out of range: the design check refuses it first
+}
+
+BOOL CALLBACK registerOne(HMODULE module, LPCWSTR type, LPWSTR name, LONG_PTR all) {
+    bool& registered = *reinterpret_cast<bool*>(all);
+    HRSRC found = ::FindResourceW(module, name, type);
+    HGLOBAL loaded = found != nullptr ? ::LoadResource(module, found) : nullptr;
+    void* bytes = loaded != nullptr ? ::LockResource(loaded) : nullptr;
+    DWORD faces = 0;
+    if (bytes == nullptr ||
+        ::AddFontMemResourceEx(bytes, ::SizeofResource(module, found), nullptr, &faces) == nullptr || faces == 0) {
+        registered = false;
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+bool registerFaces() {
+    bool all = true;
+    // Every RCDATA resource of the program is a face.
+    if (!::EnumResourceNamesW(nullptr, RT_RCDATA, registerOne, reinterpret_cast<LONG_PTR>(&all))) {
+        return false;
+    }
+    return all;
+}
+
+FaceCache::~FaceCache() {
+    for (const auto& [key, font] : fonts_) ::DeleteObject(font);
+}
+
+double FaceCache::emPixels(const std::optional<FontSpec>& spec, UINT dpi) {
+    const FontSpec font = spec.value_or(FontSpec{Face::SansSerif, kDefaultPoints, false});
+    // Rounded at 96 dpi first, as the designs measure it, then scaled whole.
+    const int designed = static_cast<int>(std::lround(font.points * kDesignedDpi / 72.0));
+    return ::MulDiv(designed, static_cast<int>(dpi), static_cast<int>(kDesignedDpi));
+}
+
+GlyphAdvances& FaceCache::advancesFor(const std::optional<FontSpec>& spec) {
+    const FontSpec font = spec.value_or(FontSpec{Face::SansSerif, kDefaultPoints, false});
+    std::unique_ptr<GlyphAdvances>& made = advances_[{static_cast<int>(font.face), font.bold}];
+    if (!made) made = std::make_unique<GlyphAdvances>(familyOf(font.face), font.bold);
+    return *made;
+}
+
+HFONT FaceCache::fontFor(const std::optional<FontSpec>& spec, UINT dpi) {
+    const FontSpec font = spec.value_or(FontSpec{Face::SansSerif, kDefaultPoints, false});
+    const auto key = std::make_tuple(static_cast<int>(font.face), font.points, font.bold, dpi);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    const auto pixels = static_cast<int>(emPixels(spec, dpi));
+    HFONT made =
+        ::CreateFontW(-pixels, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                      OUT_TT_ONLY_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH, familyOf(font.face));
+    fonts_.emplace(key, made);
+    return made;
+}
+
+}  // namespace varnok::win32
