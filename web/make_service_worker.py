@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the service worker of the site: the list of every file it keeps, each file's
+"""Writes the service worker of the site: the list of the files it keeps, each file's
 SHA-256 (the worker takes a version only when every file matches) and a version that
 changes whenever any of them does.
 usage: make_service_worker.py SITE_DIR TEMPLATE OUT
@@ -10,6 +10,10 @@ import pathlib
 import sys
 
 WORKER = "sw.js"
+# Left on the server, not kept for offline play: the installed app's icons, which the
+# browser fetches and keeps itself, and the faces' licences, which the page never reads.
+# Each is bytes a first visit would send for nothing.
+NOT_KEPT = ("icons/*.png", "fonts/*.txt")
 
 
 def main(argv):
@@ -27,11 +31,11 @@ def main(argv):
         digest.update(content)
         digests[name] = hashlib.sha256(content).hexdigest()
     # The folder itself is the page a visitor opens.
-    kept = ["./"] + files
+    kept = ["./"] + [f for f in files if not any(pathlib.PurePosixPath(f).match(p) for p in NOT_KEPT)]
     digests["./"] = digests["index.html"]
     text = template.read_text(encoding="utf-8")
     text = text.replace("@VERSION@", digest.hexdigest()[:16]).replace("@FILES@", json.dumps(kept))
-    text = text.replace("@DIGESTS@", json.dumps(digests, sort_keys=True))
+    text = text.replace("@DIGESTS@", json.dumps({f: digests[f] for f in kept}, sort_keys=True))
     out.write_text(text, encoding="utf-8")
     return 0
 
