@@ -10,10 +10,9 @@ import pathlib
 import sys
 
 WORKER = "sw.js"
-# Left on the server, not kept for offline play: the installed app's icons, which the
-# browser fetches and keeps itself, and the faces' licences, which the page never reads.
-# Each is bytes a first visit would send for nothing.
-NOT_KEPT = ("icons/*.png", "fonts/*.txt")
+# Left on the server, not kept for offline play: the faces' licences, which the page never
+# reads; kept, they are bytes a first visit sends for nothing.
+NOT_KEPT = ("fonts/*.txt",)
 
 
 def main(argv):

@@ -93,20 +93,26 @@ new MutationObserver((changes) => {
 """
 
 
+def chromium(profile=None):
+    """Headless Chromium on `profile`, or on a fresh one; returns it and its profile."""
+    profile = profile or tempfile.mkdtemp(prefix="varnok-bench-")
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for flag in ["--headless=new", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+                 "--disable-component-update", "--disable-sync", f"--user-data-dir={profile}",
+                 "--window-size=800,600", "--force-device-scale-factor=1"]:
+        options.add_argument(flag)
+    if os.geteuid() == 0:
+        options.add_argument("--no-sandbox")
+    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options), profile
+
+
 class Browser:
-    """Headless Chromium on a profile of its own, kept until `forget`."""
+    """Headless Chromium on a profile of its own, kept until `forget`, its window's texts
+    marked for element timing."""
 
     def __init__(self, profile=None):
-        self.profile = profile or tempfile.mkdtemp(prefix="varnok-bench-")
-        options = webdriver.ChromeOptions()
-        options.binary_location = "/usr/bin/chromium"
-        for flag in ["--headless=new", "--disable-gpu", "--no-first-run", "--disable-background-networking",
-                     "--disable-component-update", "--disable-sync", f"--user-data-dir={self.profile}",
-                     "--window-size=800,600", "--force-device-scale-factor=1"]:
-            options.add_argument(flag)
-        if os.geteuid() == 0:
-            options.add_argument("--no-sandbox")
-        self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+        self.driver, self.profile = chromium(profile)
         self.driver.set_script_timeout(120)
         self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": MARK_WINDOW_TEXT})
 
