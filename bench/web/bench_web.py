@@ -228,30 +228,35 @@ def visits(url, game):
 
 
 VISITS = ("cold", "warm", "hot")
-PAGES = ("game", "baseline")
 
 
-def first_frames(site, rounds):
+def first_frames(site, rounds, also=None):
+    """The game's site, the static page and `also` (another build of the site) take
+    turns, each round starting one further along the list."""
     baseline = baseline_folder(site)
-    servers = {"game": Server(site), "baseline": Server(baseline)}
-    times = {page: {visit: [] for visit in VISITS} for page in PAGES}
-    ratios = {visit: [] for visit in VISITS}
+    folders = {"game": site, "baseline": baseline, **({"also": also} if also else {})}
+    servers = {page: Server(folder) for page, folder in folders.items()}
+    pages = list(servers)
+    times = {page: {visit: [] for visit in VISITS} for page in pages}
+    ratios = {page: {visit: [] for visit in VISITS} for page in pages if page != "baseline"}
     try:
         for round in range(rounds + WARM_UP_ROUNDS):
-            order = PAGES if round % 2 == 0 else PAGES[::-1]
-            taken = {page: visits(servers[page].url, page == "game") for page in order}
+            turn = round % len(pages)
+            order = pages[turn:] + pages[:turn]
+            taken = {page: visits(servers[page].url, page != "baseline") for page in order}
             if round < WARM_UP_ROUNDS:
                 continue
             for visit in VISITS:
-                for page in PAGES:
+                for page in pages:
                     times[page][visit].append(taken[page][visit])
-                ratios[visit].append(taken["game"][visit] / taken["baseline"][visit])
+                for page in ratios:
+                    ratios[page][visit].append(taken[page][visit] / taken["baseline"][visit])
     finally:
         for server in servers.values():
             server.stop()
         shutil.rmtree(baseline, ignore_errors=True)
     return {"times": {page: {visit: statistics.median(v) for visit, v in by.items()} for page, by in times.items()},
-            "ratios": {visit: quartiles(v) for visit, v in ratios.items()}}
+            "ratios": {page: {visit: quartiles(v) for visit, v in by.items()} for page, by in ratios.items()}}
 
 
 def quartiles(values):
@@ -260,26 +265,29 @@ def quartiles(values):
 
 
 # Watches the clicks on OK: from the click (the event's own time stamp) until the frame
-# after the one the exchange changed the window in has been painted (a task posted from
-# that frame's animation callback runs once it is), and the page's work from its
-# handler to the window changed.
+# that shows the exchange has been painted (a task posted from that frame's animation
+# callback runs once it is), whether that is the first frame begun after the click, and
+# the page's work from its handler to the window changed.
 WATCH_CLICKS = """
 const [ok] = arguments;
 const game = document.getElementById('game');
 window.benchClicks = [];
 let pending = null;
 addEventListener('click', (event) => {
-  if (event.target.closest(`[data-name="${ok}"]`)) pending = {start: event.timeStamp, handled: performance.now()};
+  if (!event.target.closest(`[data-name="${ok}"]`)) return;
+  const click = (pending = {start: event.timeStamp, handled: performance.now()});
+  requestAnimationFrame((at) => (click.nextFrame = at));
 }, true);
 new MutationObserver(() => {
   if (!pending) return;
   const click = pending;
   pending = null;
   click.changed = performance.now();
-  requestAnimationFrame(() => {
+  requestAnimationFrame((at) => {
     const channel = new MessageChannel();
     channel.port1.onmessage = () => window.benchClicks.push({frame: performance.now() - click.start,
-                                                             work: click.changed - click.handled});
+                                                             work: click.changed - click.handled,
+                                                             next: at === click.nextFrame});
     channel.port2.postMessage(0);
   });
 }).observe(game, {subtree: true, childList: true, characterData: true, attributes: true});
@@ -377,6 +385,7 @@ def fight(site, clicks):
     return {"clicks": clicks, "frame_p50": statistics.median(frames),
             "frame_p90": statistics.quantiles(frames, n=10)[8],
             "work_median": statistics.median(t["work"] for t in timed),
+            "next_frame": sum(t["next"] for t in timed),
             "script_per_click": scripted * 1000 / clicks, "heap": heap, "wasm_memory": wasm}
 
 
@@ -385,7 +394,7 @@ def kb(n):
 
 
 def report(visit, frames, played, rounds):
-    times, ratios = frames["times"], frames["ratios"]
+    times, ratios = frames["times"], frames["ratios"]["game"]
     total = played["heap"] + played["wasm_memory"]
     rows = []
     for name, said in (("cold", "cold (a fresh profile)"), ("warm", "warm (the worker installed, a second visit)"),
@@ -409,6 +418,8 @@ below are written by it.
 {rows}
 | A click on "OK" in a fight until the frame that shows the exchange, p50 / p90 of {played['clicks']} \
 | {played['frame_p50']:.1f} ms / {played['frame_p90']:.1f} ms | under 16 ms at p90 |
+| Clicks whose exchange is in the first frame begun after the click \
+| {played['next_frame']} of {played['clicks']} | |
 | The page's script time for a click (Chromium's ScriptDuration), mean | \
 {played['script_per_click']:.2f} ms | |
 | The page's work for a click, from its handler to the window changed, median \
@@ -419,6 +430,40 @@ below are written by it.
 
 First frames: medians of {rounds} rounds after {WARM_UP_ROUNDS} unmeasured; a ratio is taken within each
 round, then its median, with the middle half in brackets.
+
+What is measured. The first frame is the paint time (element timing's `renderTime`) of
+the last text of the window's controls to be painted, read the same way in both pages:
+a script the browser runs before each page's own marks every element of the window
+that holds text (the game's controls, not its "Загрузка…"; every placed control of the
+static page). The static page is 20 labels and 20 buttons placed in the game's window
+in two of its faces, its faces preloaded, its own copies of them beside it, served by
+the same server as the game. Cold is a fresh profile (nothing cached, no worker); warm
+is the browser ended and started again on that profile (the game's worker installed,
+the static page's files in the HTTP cache), a second visit; hot is a reload in that
+browser. A click on "OK" goes in as mouse input through the DevTools protocol, with
+draws queued so that neither side lands a strike; it is timed from the click event's
+time stamp until a task posted from the animation frame that holds the changed window
+runs, which is once that frame is painted, so it holds the wait for the display's next
+frame (up to 16.7 ms at 60 Hz). The page's script time is Chromium's `ScriptDuration`
+(its scripts and the module) over all the clicks, divided by them; the work from the
+handler to the window changed also holds the style and layout the page forces as it
+fits its texts. Bytes are what the server sent on a first visit while the page started
+and its worker kept the site, each file as gzip -9 makes it (the server sends them
+plain; a host that compresses at a lower level sends a little more). Memory is the
+script heap in use after a garbage collection (`Performance.getMetrics`) and the
+module's whole WebAssembly memory, 5 MB of it the stack that lets an imported file of
+up to the size limit cross into the module.
+
+What could flatter the figures, and what the method does about it. Caches: the cold
+visit has a profile of its own, so no HTTP cache, code cache or worker carries over;
+the operating system's file cache is warm for both pages alike. The same machine: the
+server is on 127.0.0.1, so no network time is in any figure, which favours the page
+with more requests and bytes (the game); a slow network is the loading test's, not
+this. Idle cores, or a load that comes and goes (other builds run on this machine):
+the pages take turns within each round, the first of them changing every round, and
+the ratios are paired within a round, so a drift of the machine touches both sides of
+a ratio alike; the load average is given above. Headless Chromium paints without a GPU,
+at 800 x 600 and a device pixel ratio of 1: a phone draws more slowly than this.
 """
 
 
@@ -440,9 +485,10 @@ def main(argv):
     parser.add_argument("--clicks", type=int, default=200)
     parser.add_argument("--no-write", action="store_true")
     parser.add_argument("--only", choices=("visit", "frames", "fight"))
+    parser.add_argument("--also", type=pathlib.Path, help="another build of the site, timed in the same rounds")
     args = parser.parse_args(argv[1:])
     if args.only == "frames":
-        print(first_frames(args.site, args.rounds))
+        print(first_frames(args.site, args.rounds, args.also))
         return 0
     if args.only == "fight":
         print(fight(args.site, args.clicks))
