@@ -390,7 +390,7 @@ def fight(site, clicks):
 
 
 def kb(n):
-    return f"{n / 1000:.1f} KB"
+    return f"{n / 1000:.1f} kB"
 
 
 def report(visit, frames, played, rounds):
@@ -413,7 +413,8 @@ below are written by it.
 
 | What | Figure | Target |
 | --- | --- | --- |
-| A first visit, every file sent ({visit['requests']} requests), gzip -9 of each | {kb(visit['gzip'])} | at most 300 KB |
+| A first visit, every file sent ({visit['requests']} requests), gzip -9 of each \
+| {kb(visit['gzip'])} ({visit['gzip'] / 1024:.1f} KiB) | at most 300 KB |
 | `varnok.wasm` alone, gzip -9 | {kb(visit['wasm_gzip'])} | |
 {rows}
 | A click on "OK" in a fight until the frame that shows the exchange, p50 / p90 of {played['clicks']} \
