@@ -188,9 +188,12 @@ const frames = (n) => new Promise((r) => n ? requestAnimationFrame(() => frames(
 (async () => {
   while (!shown()) await new Promise((r) => setTimeout(r, 5));
   await frames(3);
-  // Element timing is read from its observer's buffer, not the timeline.
+  // Element timing is read from its observer's buffer, not the timeline; with nothing
+  // painted the observer is never called.
+  const none = setTimeout(() => done(-1), 1000);
   new PerformanceObserver((list, observer) => {
     observer.disconnect();
+    clearTimeout(none);
     const painted = list.getEntries().filter((e) => e.identifier === 'window');
     done(painted.length ? Math.max(...painted.map((e) => e.renderTime || e.loadTime)) : -1);
   }).observe({type: 'element', buffered: true});
