@@ -13,7 +13,7 @@
 
 include(GNUInstallDirs)
 set(VARNOK_FONT_DIR "${PROJECT_SOURCE_DIR}/assets/fonts")
-set(VARNOK_FACE_NAMES ComicRelief-400.ttf ComicRelief-700.ttf VarnokSans-Regular.ttf VarnokSans-Bold.ttf)
+list(TRANSFORM VARNOK_FACES APPEND ".ttf" OUTPUT_VARIABLE VARNOK_FACE_NAMES)
 set(VARNOK_BUILT_FACES_DIR "${PROJECT_BINARY_DIR}/fonts")
 set(VARNOK_INSTALLED_FACES_DIR "${CMAKE_INSTALL_DATADIR}/varnok/fonts")  # under the prefix
 

@@ -17,6 +17,7 @@ figures into docs/performance.md under their own heading.
 - memory after a whole fight, back at the hub, after a garbage collection: the script
   heap in use and the WebAssembly memory.
 usage: bench_web.py SITE_DIR [--rounds N] [--no-write]
+(the fight is played on the tests' module, SITE_DIR/../test-site, whose draws are queued)
 """
 import argparse
 import functools
@@ -299,7 +300,8 @@ new MutationObserver(() => {
 PLAY_OUT = """
 const done = arguments[0];
 (async () => {
-const page = window.varnokPage;
+const page = window.varnokTest;
+const element = (name) => document.querySelector(`#game [data-name="${name}"]`);
 const settle = async () => {
   while (page.busy && !document.querySelector('dialog[open]')) await new Promise((r) => setTimeout(r, 0));
 };
@@ -309,7 +311,7 @@ for (let i = 0; i < 2000 && page.form().screen === 'Fight'; ++i) {
     document.getElementById('message-ok').click();
   } else {
     const menu = page.form().controls.find((c) => c.text === 'МЕНЮ' && c.visible);
-    page.view.element(menu ? menu.name : okButton().name).click();
+    element(menu ? menu.name : okButton().name).click();
   }
   await new Promise((r) => setTimeout(r, 0));
   await settle();
@@ -321,10 +323,10 @@ done(page.form().screen);
 def into_fight(driver):
     """From the hub through the Bar to a challenge, by the page's own clicks."""
     for name in ("Command4", "Command2"):
-        driver.execute_script("window.varnokPage.view.element(arguments[0]).click()", name)
+        driver.execute_script("document.querySelector(`#game [data-name=\"${arguments[0]}\"]`).click()", name)
         WebDriverWait(driver, 10).until(lambda d: d.execute_script(
-            "return !window.varnokPage.busy || !!document.querySelector('dialog[open]')"))
-    screen = driver.execute_script("return window.varnokPage.form().screen")
+            "return !window.varnokTest.busy || !!document.querySelector('dialog[open]')"))
+    screen = driver.execute_script("return window.varnokTest.form().screen")
     if screen != "Fight":
         raise SystemExit(f"no fight: the page shows {screen}")
 
@@ -345,22 +347,22 @@ def fight(site, clicks):
     browser = Browser()
     driver = browser.driver
     try:
-        driver.get(server.url + "?test")
+        driver.get(server.url)
         wait_ready(driver)
         driver.execute_script("localStorage.clear()")
-        driver.get(server.url + "?test")
+        driver.get(server.url)
         wait_ready(driver)
         into_fight(driver)
         ok = driver.execute_script(
-            "return window.varnokPage.form().controls.find((c) => c.text === 'OK' && c.kind === 'button').name")
+            "return window.varnokTest.form().controls.find((c) => c.text === 'OK' && c.kind === 'button').name")
         # Neither side lands a strike: every exchange draws the zones that miss, and told
         # in words that differ from the exchange before, so that each one changes the page.
         draws = " ".join(f"0 0 {r} {r}" for r in [0, 0.5] * (clicks // 2 + 1))
-        driver.execute_script("window.varnokModule.ccall('varnok_queue_draws', 'number', ['string'], [arguments[0]])",
+        driver.execute_script("window.varnokTest.queueDraws(arguments[0])",
                               draws)
         driver.execute_script(WATCH_CLICKS, ok)
         box = driver.execute_script(
-            "const r = window.varnokPage.view.element(arguments[0]).getBoundingClientRect();"
+            "const r = document.querySelector(`#game [data-name="${arguments[0]}"]`).getBoundingClientRect();"
             "return [r.left + r.width / 2, r.top + r.height / 2];", ok)
         driver.execute_cdp_cmd("Performance.enable", {})
         before = script_time(driver)
@@ -379,7 +381,7 @@ def fight(site, clicks):
         driver.execute_cdp_cmd("HeapProfiler.collectGarbage", {})
         metrics = driver.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]
         heap = next(m["value"] for m in metrics if m["name"] == "JSHeapUsedSize")
-        wasm = driver.execute_script("return window.varnokModule.HEAP8.buffer.byteLength")
+        wasm = driver.execute_script("return window.varnokTest.module.HEAP8.buffer.byteLength")
     finally:
         browser.quit()
         browser.forget()
@@ -495,14 +497,14 @@ def main(argv):
         print(first_frames(args.site, args.rounds, args.also))
         return 0
     if args.only == "fight":
-        print(fight(args.site, args.clicks))
+        print(fight(args.site.parent / "test-site", args.clicks))
         return 0
     visit = first_visit(args.site)
     if args.only == "visit":
         print(visit)
         return 0
     frames = first_frames(args.site, args.rounds)
-    played = fight(args.site, args.clicks)
+    played = fight(args.site.parent / "test-site", args.clicks)
     section = report(visit, frames, played, args.rounds)
     print(section)
     if not args.no_write:

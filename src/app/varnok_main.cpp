@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
     // One malloc arena for every thread: the game's other threads (Qt's own) do little,
     // and an arena of their own each costs about a quarter of a MiB.
     mallopt(M_ARENA_MAX, 1);
+    varnok::qtfonts::loadFontconfig();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Varnok"));
     QApplication::setApplicationVersion(

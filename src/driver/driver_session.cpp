@@ -1,15 +1,15 @@
 #include "driver/driver_session.h"
 
 #include <algorithm>
-#include <charconv>
 #include <iterator>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
-#include "driver/json.h"
 #include "form/look_fields.h"
+#include "form/queued_draws.h"
 #include "form/utf8.h"
+#include "json/json_object.h"
 
 namespace varnok {
 namespace {
@@ -32,11 +32,6 @@ bool reported(std::string_view key, ControlKind kind) {
     static constexpr std::string_view kReported[] = {"text", "visible", "enabled", "left", "top", "width", "height"};
     if (key == "checked") return kind == ControlKind::Option;
     return std::find(std::begin(kReported), std::end(kReported), key) != std::end(kReported);
-}
-
-bool parseDraw(std::string_view text, double& r) {
-    const auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), r);
-    return err == std::errc() && end == text.data() + text.size() && r >= 0 && r < 1;
 }
 
 }  // namespace
@@ -178,18 +173,8 @@ std::string DriverSession::set(std::string_view name, std::string_view text, boo
 
 std::string DriverSession::queue(std::string_view numbers) {
     std::vector<double> draws;
-    std::size_t start = 0;
-    while (start <= numbers.size()) {
-        std::size_t end = numbers.find(' ', start);
-        if (end == std::string_view::npos) end = numbers.size();
-        const std::string_view word = numbers.substr(start, end - start);
-        if (!word.empty()) {
-            double r = 0;
-            if (!parseDraw(word, r)) return error("not a number from 0 to below 1: " + std::string(word));
-            draws.push_back(r);
-        }
-        start = end + 1;
-    }
+    std::string_view bad;
+    if (!readDraws(numbers, draws, bad)) return error("not a number from 0 to below 1: " + std::string(bad));
     for (double r : draws) random_.enqueue(r);
     return json::Object().add("ok", true).add("queued", draws.size()).str();
 }

@@ -49,6 +49,10 @@ public:
         return std::nullopt;
     }
 
+    // What the player is told of a store that cannot be read, in this store's own words
+    // where the save file's are not true of it; nothing for the file's.
+    virtual std::optional<std::string_view> ownUnreadableMessage() const { return std::nullopt; }
+
     std::string read(std::string_view section, std::string_view key, std::string_view fallback) const {
         auto value = read(section, key);
         return value ? std::move(*value) : std::string(fallback);

@@ -47,7 +47,9 @@ void SlotPanel::open(Mode mode) {
     for (std::size_t slot = 0; slot < 2; ++slot) {
         hub_.setText(kSlotButtons[slot], storedName(services_.store, kSlotSections[slot]));
     }
-    if (!readable) services_.messages.show(kStoreUnreadableMessage);
+    if (!readable) {
+        services_.messages.show(std::string(services_.store.ownUnreadableMessage().value_or(kStoreUnreadableMessage)));
+    }
 }
 
 void SlotPanel::choose(std::size_t slot) {

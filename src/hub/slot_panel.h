@@ -8,8 +8,8 @@
 
 namespace varnok {
 
-// What the player is told of a save file the game will not read; also the browser's
-// answer to a file offered for import that is no save file it would read.
+// What the player is told of a save file the game will not read, unless the store has
+// words of its own for it.
 inline constexpr const char* kStoreUnreadableMessage =
     "Не удалось прочитать файл сохранений: это не обычный файл или он недоступен для чтения. "
     "Слоты показаны пустыми, а сам файл игра не тронет.";

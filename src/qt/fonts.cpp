@@ -1,9 +1,12 @@
 #include "qt/fonts.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <cmath>
+#include <memory>
 
 #include "qt/face_files.h"
 
@@ -32,7 +35,31 @@ const QString& familyOf(Face face) {
     return kDialogFace;  // out of range: the design check refuses it first
 }
 
+struct ConfigRelease {
+    void operator()(FcConfig* config) const { FcConfigDestroy(config); }
+};
+
+bool hasCacheFolder(FcConfig* config) {
+    FcStrList* folders = FcConfigGetCacheDirs(config);
+    if (folders == nullptr) return false;
+    const bool any = FcStrListNext(folders) != nullptr;
+    FcStrListDone(folders);
+    return any;
+}
+
 }  // namespace
+
+bool loadFontconfig() {
+    const std::unique_ptr<FcConfig, ConfigRelease> config(FcConfigCreate());
+    if (!config) return false;
+    // No name: the system's fonts.conf, or FONTCONFIG_FILE's, which includes the user's.
+    if (FcConfigParseAndLoad(config.get(), nullptr, FcTrue) == FcFalse) return false;
+    // Without a cache folder fontconfig would read every font file at each start; its
+    // own start adds one in that case, so that one is left to it.
+    if (!hasCacheFolder(config.get())) return false;
+    // Builds the font lists from the caches and takes a reference of its own.
+    return FcConfigSetCurrent(config.get()) == FcTrue;
+}
 
 QString facesFolder() {
     const QString program = QCoreApplication::applicationDirPath() + QLatin1Char('/');

@@ -8,6 +8,15 @@
 
 namespace varnok::qtfonts {
 
+// Loads fontconfig's configuration, the system's and the user's as fontconfig itself
+// would, and makes it the one every font look-up uses. fontconfig's own start parses
+// besides every file of its folder of optional rules (conf.avail), only so that a tool
+// can list them; nothing here reads that list, and it was a fifth of all the game did
+// before its first frame. Call before anything asks fontconfig or Qt's font database.
+// False if the configuration could not be loaded: fontconfig then starts on its own as
+// it always did, with its fallback and its messages.
+bool loadFontconfig();
+
 // Where the game's faces are: installed under the program's prefix, or, in a build
 // tree, beside the program. Needs the QCoreApplication.
 QString facesFolder();

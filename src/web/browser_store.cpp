@@ -84,6 +84,11 @@ std::optional<std::string_view> BrowserStore::ownCause(StoreOutcome outcome) con
     return std::nullopt;
 }
 
+// The slots are shown empty here too, but what is not read is the page's storage.
+std::optional<std::string_view> BrowserStore::ownUnreadableMessage() const {
+    return "Сохранения в браузере не читаются. Слоты показаны пустыми, а сами сохранения игра не тронет.";
+}
+
 StoreOutcome BrowserStore::told(StoreOutcome outcome) {
     if (outcome == StoreOutcome::Done) {
         lastFailure_ = Failure::None;

@@ -27,6 +27,7 @@ public:
     bool refresh() override;
     // The page's causes: its storage, not a disk or a file.
     std::optional<std::string_view> ownCause(StoreOutcome outcome) const override;
+    std::optional<std::string_view> ownUnreadableMessage() const override;
 
     Failure lastFailure() const { return lastFailure_; }
 

@@ -8,14 +8,14 @@
 #include <string>
 
 #include "game/game.h"
+#include "json/json_text.h"
 #include "store/store_text.h"
 #include "web/browser_host.h"
 #include "web/browser_store.h"
 #include "web/form_json.h"
-#include "web/json_text.h"
+#include "web/page_random.h"
 #include "web/page_services.h"
 #include "web/saves_check.h"
-#include "web/test_draws.h"
 
 namespace varnok {
 namespace {
@@ -32,7 +32,7 @@ struct BrowserGame {
 
     host::PageSaves saves;
     BrowserStore store{saves};
-    TestDrawsRandomSource random;
+    RandomSource& random = pageRandomSource();
     PageMessages messages;
     PageEnd end;
     PageScreens screens;
@@ -129,11 +129,6 @@ EMSCRIPTEN_KEEPALIVE const char* varnok_check_saves(const char* bytes, int lengt
 }
 
 EMSCRIPTEN_KEEPALIVE int varnok_saves_limit() { return static_cast<int>(kMaxStoreBytes); }
-
-EMSCRIPTEN_KEEPALIVE int varnok_queue_draws(const char* text) {
-    varnok_start();
-    return running->random.enqueue(text);
-}
 
 // Why the last save or removal failed ("quota", "refused", "unreadable", "toolarge",
 // "notwritable"), empty when it was made: the page tells the cause beside the game's

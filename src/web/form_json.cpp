@@ -4,7 +4,7 @@
 
 #include "form/look_fields.h"
 #include "form/spoken_name.h"
-#include "web/json_text.h"
+#include "json/json_text.h"
 
 namespace varnok {
 namespace {

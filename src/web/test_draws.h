@@ -10,6 +10,7 @@ namespace varnok {
 
 // The clock's draws, with numbers queued by the browser tests taken first, in order, so
 // that a test can play a fight it knows the end of. Re-seeding leaves the queue alone.
+// Linked only into the browser tests' module.
 class TestDrawsRandomSource final : public RandomSource {
 public:
     double next() override;

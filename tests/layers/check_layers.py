@@ -18,6 +18,7 @@ FLOORS = {
     "locations": 5,
     "game": 6,
     "store": 7,
+    "json": 7,
     "qt": 8,
     "driver": 8,
     "web": 8,

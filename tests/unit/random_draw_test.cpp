@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <vector>
+
 #include "driver/queued_random_source.h"
+#include "form/queued_draws.h"
 #include "form/random_source.h"
 #include "support/wanted_draw.h"
 
@@ -30,6 +34,35 @@ TEST(Draw, FloorOfRTimesNPlusBase) {
             random.enqueue(drawFor(wanted, n, b));
             EXPECT_EQ(draw(random, n, b), wanted) << n << " " << b;
         }
+    }
+}
+
+// The numbers a script or a test queues: each 0 <= r < 1, or none of them at all.
+TEST(QueuedDraws, ReadAllOrNone) {
+    struct Case {
+        std::string_view text;
+        std::vector<double> read;  // after the 0.5 queued before
+        std::string_view bad;
+    };
+    const Case cases[] = {
+        {"0.25 0 0.999", {0.5, 0.25, 0, 0.999}, ""},
+        {"", {0.5}, ""},
+        {"  0.1   0.2 ", {0.5, 0.1, 0.2}, ""},
+        {"0.3 1", {0.5}, "1"},
+        {"0.3 -0.1", {0.5}, "-0.1"},
+        {"0.3 abc 0.4", {0.5}, "abc"},
+        {"0.3x", {0.5}, "0.3x"},
+        {"0.3\t0.4", {0.5}, "0.3\t0.4"},
+        {"nan", {0.5}, "nan"},
+        {"1e-3", {0.5, 0.001}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::vector<double> draws = {0.5};
+        std::string_view bad;
+        EXPECT_EQ(readDraws(c.text, draws, bad), c.bad.empty());
+        EXPECT_EQ(draws, c.read);
+        EXPECT_EQ(bad, c.bad);
     }
 }
 

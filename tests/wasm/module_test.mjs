@@ -29,8 +29,7 @@ const saveFailed = (why) => `Не удалось сохранить игру: ${
 const NO_SPACE = saveFailed('в хранилище браузера не хватает места');
 const NOT_WRITABLE = saveFailed('браузер не даёт этому сайту сохранять данные (например, в приватном окне)');
 const NOT_READ = saveFailed('сохранения в браузере не читаются, и игра их не тронет');
-const UNREADABLE = 'Не удалось прочитать файл сохранений: это не обычный файл или он недоступен для чтения. ' +
-  'Слоты показаны пустыми, а сам файл игра не тронет.';
+const UNREADABLE = 'Сохранения в браузере не читаются. Слоты показаны пустыми, а сами сохранения игра не тронет.';
 
 // A page: saves in a variable, every call recorded, a message box answered at once
 // unless the test holds it.

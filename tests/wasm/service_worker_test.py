@@ -17,12 +17,12 @@ ROOT = HERE.parents[1]
 sys.path.insert(0, str(ROOT / "bench" / "web"))
 import bench_web  # noqa: E402  (its server and Chromium, as the benchmark runs them)
 
-SITE = pathlib.Path(sys.argv.pop(1) if len(sys.argv) > 1 else ROOT / "build" / "web" / "site")
+SITE = pathlib.Path(sys.argv.pop(1) if len(sys.argv) > 1 else ROOT / "build" / "web" / "test-site")
 
 
 def make_worker(folder):
-    subprocess.run([sys.executable, str(ROOT / "web" / "make_service_worker.py"), str(folder),
-                    str(ROOT / "web" / "sw.js.in"), str(folder / "sw.js")], check=True)
+    subprocess.run([sys.executable, str(ROOT / "tools" / "web" / "make_service_worker.py"), str(folder),
+                    str(ROOT / "src" / "web" / "sw.js.in"), str(folder / "sw.js")], check=True)
 
 
 class ServiceWorker(unittest.TestCase):
@@ -50,7 +50,7 @@ class ServiceWorker(unittest.TestCase):
     def test_once_visited_the_game_plays_without_the_server(self):
         self.visit()
         self.server.stop()  # stopping it again in tearDown does nothing
-        self.driver.get(self.server.url + "?test")
+        self.driver.get(self.server.url)
         bench_web.wait_ready(self.driver)
         bench_web.into_fight(self.driver)
         self.assertEqual(self.driver.execute_script("return document.title"), "Схватка")

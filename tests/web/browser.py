@@ -143,11 +143,11 @@ class PageTest(unittest.TestCase):
         self.server.stop()
         self.__class__.server = Server(self.folder, self.server.port, self.server.path, self.handler_class)
 
-    def open_page(self, clear=False, query='?test'):
-        self.driver.get(self.server.url + query)
+    def open_page(self, clear=False):
+        self.driver.get(self.server.url)
         if clear:
             self.driver.execute_script('localStorage.clear()')
-            self.driver.get(self.server.url + query)
+            self.driver.get(self.server.url)
         self.wait_ready()
 
     def wait_ready(self):
@@ -160,7 +160,7 @@ class PageTest(unittest.TestCase):
     # What the module holds and what the page drew.
 
     def form(self):
-        return self.driver.execute_script('return window.varnokPage.form()')
+        return self.driver.execute_script('return window.varnokTest.form()')
 
     def control(self, name):
         return next(c for c in self.form()['controls'] if c['name'] == name)
@@ -191,7 +191,7 @@ class PageTest(unittest.TestCase):
     def settle(self):
         """Waits until the click the page forwarded has run to its end."""
         WebDriverWait(self.driver, 10).until(
-            lambda d: d.execute_script('return !window.varnokPage.busy || !!document.querySelector("dialog[open]")'))
+            lambda d: d.execute_script('return !window.varnokTest.busy || !!document.querySelector("dialog[open]")'))
 
     def message(self):
         """The open message box's text, or None."""
@@ -208,7 +208,7 @@ class PageTest(unittest.TestCase):
 
     def queue_draws(self, draws):
         count = self.driver.execute_script(
-            "return window.varnokModule.ccall('varnok_queue_draws', 'number', ['string'], [arguments[0]])",
+            "return window.varnokTest.queueDraws(arguments[0])",
             ' '.join(str(r) for r in draws))
         self.assertEqual(count, len(draws))
 

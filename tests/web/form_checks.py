@@ -21,7 +21,7 @@ for (const el of document.querySelectorAll('#game [data-name]')) {
     color: getComputedStyle(el).color,
     fill: getComputedStyle(el).backgroundColor,
     align: getComputedStyle(el).textAlign,
-    order: [...el.parentElement.children].filter(c => c.dataset.name).map(c => c.dataset.name),
+    layer: Number(getComputedStyle(el).zIndex),
     elided: el.classList.contains('elided'),
   };
 }
@@ -104,8 +104,11 @@ def mismatches(driver, form):
         if c['kind'] in ('label', 'textbox') and state['align'] not in ALIGNMENTS[c['align']]:
             found.append(f'{name}: aligned {state["align"]}, designed {c["align"]}')
         siblings = [o['name'] for o in form['controls'] if o['container'] == c['container']]
-        if state['order'] != siblings:
-            found.append(f'{name}: stacked among {state["order"]}, designed {siblings}')
+        stacked = sorted(siblings, key=lambda sibling: states[sibling]['layer'])
+        if stacked != siblings:
+            found.append(f'{name}: stacked among {stacked}, designed {siblings}')
+        if c['container'] and state['layer'] <= states[c['container']]['layer']:
+            found.append(f'{name}: drawn under its frame {c["container"]}')
         if state['elided'] and state['title'] != c['text']:
             found.append(f'{name}: elided without its whole text in the tooltip')
     return found

@@ -225,10 +225,20 @@ class Firefox:
     def execute(self, command, params=None):
         """The W3C actions, as Selenium's ActionChains sends them."""
         if command == Command.W3C_ACTIONS:
-            return self.command('WebDriver:PerformActions', **self.wrap(params))
+            done = self.command('WebDriver:PerformActions', **self.wrap(params))
+            self.focus_back_in_page()
+            return done
         if command == Command.W3C_CLEAR_ACTIONS:
             return self.command('WebDriver:ReleaseActions')
         raise NotImplementedError(command)
+
+    def focus_back_in_page(self):
+        """Marionette's keys reach the page even while the browser's own (unseen) toolbar
+        holds the focus, as it does after Tab past the page's last control; a real Tab that
+        comes back into the page brings the window's focus with it, so here the page gets
+        it back once one of its elements has the focus again."""
+        if self.execute_script('return !document.hasFocus() && document.activeElement !== document.body'):
+            self.command('WebDriver:SwitchToWindow', handle=self.command('WebDriver:GetWindowHandle'), focus=True)
 
     def save_screenshot(self, path):
         pathlib.Path(path).write_bytes(base64.b64decode(self.command('WebDriver:TakeScreenshot')))

@@ -1,6 +1,7 @@
-"""The sites the browser tests visit: the web build's folder (VARNOK_SITE, or build/web/site
-when it holds the module), the site's zip as a release offers it (VARNOK_SITE_ZIP, or the
-one the web build made), and the page's own files around the stand-in module."""
+"""The sites the browser tests visit: the web build's test site, the player's with the
+tests' module (VARNOK_SITE, or build/web/test-site when it holds the module), the site's
+zip as a release offers it (VARNOK_SITE_ZIP, or the one the web build made), and the
+page's own files around the stand-in module."""
 
 import functools
 import os
@@ -9,11 +10,10 @@ import shutil
 import tempfile
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
-FACES = ['ComicRelief-400', 'ComicRelief-700', 'VarnokSans-Regular', 'VarnokSans-Bold']
 
 
 def game_site():
-    folder = pathlib.Path(os.environ.get('VARNOK_SITE') or ROOT / 'build' / 'web' / 'site')
+    folder = pathlib.Path(os.environ.get('VARNOK_SITE') or ROOT / 'build' / 'web' / 'test-site')
     return folder if (folder / 'varnok.wasm').exists() else None
 
 
@@ -36,10 +36,11 @@ def assemble_standin(folder):
     shutil.copytree(ROOT / 'src' / 'web' / 'site', folder)
     shutil.copy(ROOT / 'tests' / 'web' / 'standin' / 'varnok.js', folder / 'varnok.js')
     (folder / 'fonts').mkdir()
-    for face in FACES:
-        font = TTFont(ROOT / 'assets' / 'fonts' / f'{face}.ttf')
+    # Every face the game brings, as the site's build takes them.
+    for face in sorted((ROOT / 'assets' / 'fonts').glob('*.ttf')):
+        font = TTFont(face)
         font.flavor = 'woff2'
-        font.save(folder / 'fonts' / f'{face}.woff2')
+        font.save(folder / 'fonts' / f'{face.stem}.woff2')
     (folder / 'icons').mkdir()
     shutil.copy(ROOT / 'data' / 'icons' / 'varnok.svg', folder / 'icons' / 'varnok.svg')
     return folder

@@ -1,6 +1,7 @@
 """The game in a second engine, headless Firefox ESR driven through Marionette: the
 Chromium tests themselves, run again on the same served site, of the tour of every
-screen against its form, a whole fight by clicks, focus and typing, the saves kept
+screen against its form, a whole fight by clicks and one by the keyboard, the focus as
+the hub shows again, typing, the saves kept
 across a reload, a full quota among them, and a fight played offline through the
 service worker. Firefox reaches nothing but the site."""
 
@@ -15,11 +16,10 @@ from marionette import start_firefox
 # DevTools (the accessibility tree, the network's conditions, a phone's metrics) cannot.
 FROM_CHROMIUM = {
     test_game.Tour: ['test_every_screen_is_drawn_as_its_form_holds_it',
-                     'test_a_closing_panel_gives_the_focus_back_to_its_opener'],
-    # Not the fight by the keyboard yet: in Firefox, Tab coming back into the page lands on
-    # the first control in the document's order that has a positive tabindex ("Об игре"),
-    # not the first in the tab order, so the controls before it are never reached again.
-    test_game.Fights: ['test_a_whole_fight_by_clicks_from_the_hub_back_to_the_hub'],
+                     'test_a_closing_panel_gives_the_focus_back_to_its_opener',
+                     'test_back_on_the_hub_the_focus_is_where_it_was_as_the_hub_was_left'],
+    test_game.Fights: ['test_a_whole_fight_by_clicks_from_the_hub_back_to_the_hub',
+                       'test_a_whole_fight_by_the_keyboard'],
     test_game.Locations: ['test_the_clubs_game_from_the_typed_guess'],
     test_saves.KeptInThePage: ['test_a_save_survives_a_reload_and_loads',
                                'test_a_full_quota_is_told_and_loses_nothing'],

@@ -46,6 +46,65 @@ class Tour(GameTest):
         self.assertEqual(self.text('plname'), 'Второй')
         self.assertEqual(self.focused(), 'Command7')
 
+    def test_back_on_the_hub_the_focus_is_where_it_was_as_the_hub_was_left(self):
+        # The hub is only ever hidden, so it keeps its view and its focus; the screens
+        # between are new each time and open on their first control.
+        cases = [
+            ('Бар by keyboard, back with Меню', 'Command4', True, ['Command1']),
+            ('Центр by keyboard, back with Меню', 'Command5', True, ['Command1']),
+            ('Бар by mouse, back with Меню', 'Command4', False, ['Command1']),
+            ('Бар, a fight, back with МЕНЮ', 'Command4', True, ['Command2', 'fight', 'Command2']),
+        ]
+        self.load_fighter(**STRONG)
+        self.queue_draws(DRAWS)
+        for case, leave, by_keyboard, back in cases:
+            with self.subTest(case):
+                self.driver.execute_script("window.hubBox = document.querySelector('[data-name=plname]')")
+                if by_keyboard:
+                    self.tab_to(leave)
+                    self.press(Keys.ENTER)
+                else:
+                    self.click(leave)
+                self.assertNotEqual(self.screen(), 'menu')
+                self.assertEqual(self.focused(), 'Command1')
+                self.assertEqual(self.views(), [self.screen()])
+                # A screen closed before lets its view go: the one entered now is new.
+                self.assertTrue(self.driver.execute_script(
+                    "const view = document.querySelector('#game .view'); window.seen ??= [];"
+                    " const fresh = !window.seen.includes(view); window.seen.push(view); return fresh"))
+                for step in back:
+                    if step == 'fight':
+                        self.fight_by_clicks()
+                    else:
+                        self.click(step)
+                self.assertEqual(self.screen(), 'menu')
+                self.assertEqual(self.focused(), leave)
+                self.assertEqual(self.views(), ['menu'])
+                # The same view as before, not one made again.
+                self.assertTrue(self.driver.execute_script(
+                    "return window.hubBox === document.querySelector('[data-name=plname]')"))
+
+    def views(self):
+        """The screens whose views are in the window: only the one shown."""
+        return self.driver.execute_script(
+            "return [...document.querySelectorAll('#game .view')].map((v) => v.dataset.screen)")
+
+    def test_the_documents_order_is_the_tab_order_and_reads_a_name_before_its_box(self):
+        def visit(stop):
+            form = self.form()
+            order = self.driver.execute_script(DOCUMENT_ORDER)
+            self.assertEqual(order['positive'], [], stop)
+            in_order = [name for name in order['controls'] if name in form['tabOrder']]
+            self.assertEqual(in_order, [n for n in form['tabOrder'] if n in in_order], stop)
+            self.assertEqual(sorted(order['controls']), sorted(c['name'] for c in form['controls']), stop)
+
+        tour(self, visit)
+        self.open_page()
+        order = self.driver.execute_script(DOCUMENT_ORDER)['controls']
+        for before, after in (('Label1', 'plname'), ('Label2', 'plname'), ('Label3', 'Command1'),
+                              ('Frame1', 'Command4'), ('Frame2', 'Command8')):
+            self.assertLess(order.index(before), order.index(after), f'{before} is read after {after}')
+
     def test_keyboard_focus_on_the_name_selects_it_for_retyping(self):
         self.tab_to('Command10')
         self.tab_to('plname')
@@ -203,6 +262,27 @@ class Accessibility(GameTest):
         tour(self, visit)
         self.assertIn('Command1', checked)
 
+    def test_a_frame_is_read_as_a_group_of_its_controls(self):
+        self.click('Command6')
+        self.cdp('Accessibility.enable')
+        nodes = {n['nodeId']: n for n in self.cdp('Accessibility.getFullAXTree')['nodes']}
+
+        def name(node):
+            return node.get('name', {}).get('value')
+
+        def held(caption):
+            group = next(n for n in nodes.values() if n.get('role', {}).get('value') == 'group' and name(n) == caption)
+            found, todo = [], list(group.get('childIds', []))
+            while todo:
+                node = nodes[todo.pop(0)]
+                if node.get('role', {}).get('value') == 'button':
+                    found.append(name(node))
+                todo.extend(node.get('childIds', []))
+            return found
+
+        self.assertEqual(held('Сходить в ...'), ['Бар', 'Центр', 'Арена', 'Клуб (90$)'])
+        self.assertEqual(held('Выбор ячейки: Сохранить'), ['Ячейка 1: -none-', 'Ячейка 2: -none-'])
+
     def test_the_edges_of_controls_stand_out_from_the_page(self):
         def visit(stop):
             low = self.driver.execute_script(EDGE_CONTRASTS)
@@ -210,6 +290,12 @@ class Accessibility(GameTest):
             self.assertTrue(low, stop)
 
         tour(self, visit)
+
+
+# The window's controls in the document's order, and any element with a positive tabindex.
+DOCUMENT_ORDER = """
+return {controls: [...document.querySelectorAll('#game [data-name]')].map(e => e.dataset.name),
+        positive: [...document.querySelectorAll('[tabindex]')].filter(e => e.tabIndex > 0).map(e => e.outerHTML)};"""
 
 
 class Head(GameTest):

@@ -89,8 +89,8 @@ class NewVersion(GameTest):
 
 def make_worker(folder):
     """The worker made again over the folder, as the build makes it."""
-    subprocess.run([sys.executable, str(ROOT / 'web' / 'make_service_worker.py'), str(folder),
-                    str(ROOT / 'web' / 'sw.js.in'), str(folder / 'sw.js')], check=True)
+    subprocess.run([sys.executable, str(ROOT / 'tools' / 'web' / 'make_service_worker.py'), str(folder),
+                    str(ROOT / 'src' / 'web' / 'sw.js.in'), str(folder / 'sw.js')], check=True)
 
 
 # Where a version shows itself: a line of the page's script and a rule of its style.

@@ -54,7 +54,10 @@ class Drawing(PageTest):
         for change, cut in steps:
             with self.subTest(change=change):
                 label.update(change)
-                self.driver.execute_script('window.varnokPage.view.show(arguments[0])', form)
+                # The page draws the stand-in's form anew after the typing it forwards.
+                self.driver.execute_script(
+                    "window.varnokTest.replaceForm(arguments[0]);"
+                    "document.querySelector('#game [data-name=Text1]').dispatchEvent(new Event('input'))", form)
                 box = self.element('Label4')
                 self.assertEqual('elided' in box.get_attribute('class'), cut)
                 self.assertEqual(box.get_attribute('title'), long_text if cut else '')

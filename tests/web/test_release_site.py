@@ -1,17 +1,33 @@
 """The site's zip as a release offers it, unpacked on a host under a sub-path
 (/games/varnok/) beside other things: every address the page, its worker and its
-manifest use lies below that path, and once visited the game plays there offline."""
+manifest use lies below that path, once visited the game plays there offline, and it
+carries nothing of the tests. Nothing here asks the page a test's question: what it
+shows is read off the page, as a player sees it."""
 
 import pathlib
+import re
 import shutil
 import tempfile
 import unittest
 import zipfile
 
-from game_play import GameTest, STRONG, DRAWS, saves_text
-from site_folder import site_zip
+from selenium.webdriver.support.ui import WebDriverWait
+
+from game_play import GameTest, STRONG, MOST_EXCHANGES, saves_text
+from site_folder import game_site, site_zip
 
 SUB_PATH = 'games/varnok/'
+# The calls the page makes of the module, and none that only a test makes.
+PLAYER_CALLS = {'start', 'form', 'click', 'select', 'type', 'check_saves', 'saves_limit', 'store_failure'}
+MODULE_CALLS = re.compile(r'Module\["_varnok_(\w+)"\]')
+# What a shown control says: a box's text, or its caption.
+SHOWN = """
+const box = document.querySelector(`#game [data-name="${arguments[0]}"]`);
+if (!box) return null;
+const input = box.matches('input, textarea') ? box : null;
+const caption = box.querySelector('.caption');
+return {text: input ? input.value : (caption ? caption.textContent : ''),
+        visible: getComputedStyle(box).visibility !== 'hidden' && box.offsetParent !== null};"""
 
 
 class UnderASubPath(GameTest):
@@ -51,6 +67,62 @@ class UnderASubPath(GameTest):
             ' caches.keys().then(names => Promise.all(names.map(n => caches.delete(n))))]).then(() => arguments[0]())')
         self.server.requested.clear()
 
+    # The page as a player sees it: the test's questions of GameTest answered off the page.
+
+    def shown(self, name):
+        return self.driver.execute_script(SHOWN, name)
+
+    def text(self, name):
+        return self.shown(name)['text']
+
+    def fight_over(self):
+        return self.shown('Command2')['visible']
+
+    def screen(self):
+        return self.driver.execute_script("return document.querySelector('#game .view')?.dataset.screen")
+
+    def settle(self):
+        """A click's end is not told to a player: what it shows after it is waited for."""
+
+    def wait_until(self, what, timeout=10):
+        WebDriverWait(self.driver, timeout).until(lambda d: what())
+
+    def click_to(self, name, screen):
+        self.click(name)
+        self.wait_until(lambda: self.screen() == screen)
+
+    def load_fighter(self, **slot1):
+        self.put_saves(saves_text(**slot1))
+        self.open_page()
+        self.click_to('Command7', 'menu')
+        self.click('Command8')
+        self.wait_until(lambda: self.text('kill') == slot1['kill'])
+
+    def test_the_site_carries_nothing_of_the_tests(self):
+        with zipfile.ZipFile(site_zip()) as packed:
+            script = packed.read('varnok.js').decode()
+            names = packed.namelist()
+        self.assertEqual(set(MODULE_CALLS.findall(script)) - {'host_load', 'host_lock', 'host_show_message',
+                                                              'host_store'}, PLAYER_CALLS)
+        self.assertNotIn('varnokTest', script)
+        # The check sees a hook where one is: the tests' own module carries both.
+        tests_script = (game_site() / 'varnok.js').read_text()
+        self.assertIn('queue_draws', MODULE_CALLS.findall(tests_script))
+        self.assertIn('varnokTest', tests_script)
+        self.assertEqual([name for name in names if 'test' in name], [])
+        # The page leaves no name of its own on the window, asked for a test or not: none
+        # beyond those of the host's other page, asked the same way.
+        names = 'return Object.getOwnPropertyNames(window)'
+        self.driver.get(self.server.url.removesuffix(SUB_PATH))
+        self.driver.execute_script(names)
+        blank = set(self.driver.execute_script(names))
+        for query in ('', '?test'):
+            with self.subTest(query=query):
+                self.driver.get(self.server.url + query)
+                self.wait_ready()
+                own = set(self.driver.execute_script(names))
+                self.assertEqual(sorted(own - blank), [])
+
     def test_the_page_its_worker_and_its_manifest_keep_to_the_sub_path(self):
         self.forget_the_site()
         self.open_page()
@@ -86,9 +158,17 @@ class UnderASubPath(GameTest):
         self.open_page()
         self.click('Command7')
         self.click('Command8')
-        self.assertEqual(self.text('kill'), STRONG['kill'])
-        self.queue_draws(DRAWS)
-        self.challenge_and_win('Command4', 'Command2')
+        self.wait_until(lambda: self.text('kill') == STRONG['kill'])
+        # The clock's draws, as a player's: the strong fighter wins whichever come.
+        self.click_to('Command4', 'Bar')
+        self.click_to('Command2', 'Fight')
+        for _ in range(MOST_EXCHANGES):
+            if self.fight_over():
+                break
+            self.click('Command1')
+        self.assertTrue(self.fight_over())
+        self.click_to('Command2', 'menu')
+        self.assertEqual(self.text('kill'), str(int(STRONG['kill']) + 1))
 
 
 if __name__ == '__main__':

@@ -69,12 +69,16 @@ return used;""")
         self.assertIsNone(self.message())
         self.assertIn('name=Длинное имя бойца\n', self.stored())
 
-    def test_storage_the_browser_refuses_is_told_and_the_game_goes_on(self):
+    def refuse_storage(self, call):
+        """The desktop's saves kept, then every call of that name on the storage throws."""
         self.put_saves(DESKTOP.decode())
         self.open_page()
-        # As a browser that lets the site read but not write: every write throws.
         self.driver.execute_script(
-            "Storage.prototype.setItem = () => { throw new DOMException('writes are off', 'SecurityError'); }")
+            f"Storage.prototype.{call} = () => {{ throw new DOMException('refused', 'SecurityError'); }}")
+
+    def test_storage_the_browser_refuses_is_told_and_the_game_goes_on(self):
+        # As a browser that lets the site read but not write.
+        self.refuse_storage('setItem')
         self.save_to('Command8')
         self.assertEqual(self.wait_message(), 'Не удалось сохранить игру: браузер не даёт этому сайту сохранять '
                                               'данные (например, в приватном окне). Ваш боец остаётся в игре, '
@@ -84,13 +88,24 @@ return used;""")
         self.open_page()
         self.assertEqual(self.stored(), DESKTOP.decode())
 
+    def test_saves_the_browser_cannot_read_are_told_in_the_pages_words(self):
+        self.refuse_storage('getItem')
+        self.click('Command7')
+        # No file here: what is not read is the browser's storage, and it is left alone.
+        self.assertEqual(self.wait_message(), 'Сохранения в браузере не читаются. Слоты показаны пустыми, '
+                                              'а сами сохранения игра не тронет.')
+        self.press_ok()
+        self.assertEqual([self.text('Command8'), self.text('Command9')], ['-none-', '-none-'])
+        self.open_page()
+        self.assertEqual(self.stored(), DESKTOP.decode())
+
     def test_a_save_waits_for_the_lock_another_tab_holds(self):
         self.driver.execute_script("""
 window.releaseOther = null;
 navigator.locks.request('varnok-saves', () => new Promise(r => (window.releaseOther = r)));""")
         self.click('Command6')
         self.target('Command8').click()
-        self.assertTrue(self.driver.execute_script('return window.varnokPage.busy'))
+        self.assertTrue(self.driver.execute_script('return window.varnokTest.busy'))
         self.assertIsNone(self.stored())
         # Nothing else is taken while the save waits: another button does nothing.
         self.driver.execute_script("document.querySelector('[data-name=Command7]').click()")

@@ -12,9 +12,9 @@
 #include <sstream>
 
 #include "driver/driver_session.h"
-#include "driver/json.h"
 #include "driver/memory_store.h"
 #include "game_run.h"
+#include "json/json_text.h"
 #include "qt/narration_view.h"
 #include "text_checks.h"
 

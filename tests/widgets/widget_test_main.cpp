@@ -32,6 +32,8 @@ int main(int argc, char** argv) {
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     varnok::widget_tests::takeScaleArguments(argc, argv);
+    // As the game starts fontconfig, so that every test draws with what it loads.
+    varnok::qtfonts::loadFontconfig();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Varnok"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

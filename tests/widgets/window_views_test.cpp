@@ -39,5 +39,29 @@ TEST_F(WindowViews, OneViewPerOpenScreenAndTheClosedOnesLetGo) {
     EXPECT_EQ(views(run()), "menu Bar*(current)");
 }
 
+// The hub is only hidden, so its view keeps the focus it had as it was left, however the
+// player left it and whatever screens came between; the page gives it back alike.
+TEST_F(WindowViews, BackOnTheHubTheFocusIsWhereItWasAsTheHubWasLeft) {
+    run().setField(SheetField::Health, "999");
+    run().setField(SheetField::Money, "9999");
+    for (const char* leave : {"Command4", "Command5"}) {
+        SCOPED_TRACE(leave);
+        run().any(leave)->setFocus(Qt::TabFocusReason);
+        run().press(Qt::Key_Return);
+        ASSERT_NE(run().game().visibleForm()->name(), "menu");
+        EXPECT_EQ(run().window().focusWidget(), run().any("Command1"));
+        run().click("Command1");  // "Меню"
+        ASSERT_EQ(run().game().visibleForm()->name(), "menu");
+        EXPECT_EQ(run().window().focusWidget(), run().any(leave));
+    }
+    run().any("Command4")->setFocus(Qt::TabFocusReason);
+    run().press(Qt::Key_Return);
+    run().click("Command2");  // a challenge from the Bar
+    for (int i = 0; i < 200 && run().game().visibleForm()->control("Command1").enabled; ++i) run().click("Command1");
+    run().click("Command2");  // "МЕНЮ"
+    ASSERT_EQ(run().game().visibleForm()->name(), "menu");
+    EXPECT_EQ(run().window().focusWidget(), run().any("Command4"));
+}
+
 }  // namespace
 }  // namespace varnok::widget_tests

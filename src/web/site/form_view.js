@@ -1,6 +1,7 @@
 // Draws the visible form with page elements, as the desktop window draws it with
 // widgets, and brings them up to date after every event by touching only what changed.
 
+import { FACES } from './faces.js';
 import { fitTexts } from './text_fit.js';
 import { placeTouchTargets } from './touch_targets.js';
 
@@ -9,15 +10,17 @@ const DEFAULT_POINTS = 8.25;
 
 const pixels = (twips) => `${twips / TWIPS_PER_PIXEL}px`;
 const fontPixels = (points) => Math.round((points * 96) / 72);
-const FACES = { comic: '"Comic Relief"', sans: '"Varnok Sans"' };
 
-// Whether the focus about to move comes from a pointer rather than the keyboard.
+// Whether the focus about to move comes from a pointer rather than the keyboard, once
+// the page watches for it.
 let pointing = false;
-window.addEventListener('pointerdown', () => (pointing = true), true);
-window.addEventListener('pointerup', () => setTimeout(() => (pointing = false)), true);
+export function watchPointer() {
+  window.addEventListener('pointerdown', () => (pointing = true), true);
+  window.addEventListener('pointerup', () => setTimeout(() => (pointing = false)), true);
+}
 
-export function fontOf(control) {
-  const family = FACES[control.face] ?? FACES.sans;
+function fontOf(control) {
+  const family = `"${FACES[control.face] ?? FACES.sans}"`;
   const points = control.face ? control.points : DEFAULT_POINTS;
   return { family, size: fontPixels(points), weight: control.face && control.bold ? 700 : 400 };
 }
@@ -80,16 +83,19 @@ function textSpan() {
 }
 
 // What each field of a control's row does to its element; each runs only when the
-// field changed since the last drawing.
+// field changed since the last drawing. Every control is a child of the view's root, so
+// that the document's order can be the Tab order: a control in a frame is placed, shown
+// and enabled as its frame is.
 const FIELD_SETTERS = {
-  left: (d, c) => (d.box.style.left = pixels(c.left)),
-  top: (d, c) => (d.box.style.top = pixels(c.top)),
+  left: (d, c) => (d.box.style.left = pixels(c.left + originOf(d.parent).left)),
+  top: (d, c) => (d.box.style.top = pixels(c.top + originOf(d.parent).top)),
   width: (d, c) => (d.box.style.width = pixels(c.width)),
   height: (d, c) => (d.box.style.height = pixels(c.height)),
-  visible: (d, c) => (d.box.hidden = !c.visible),
+  visible: (d, c) => (d.box.hidden = !c.visible || !!d.parent?.box.hidden),
   enabled: (d, c) => {
-    if (d.focus || d.box.tagName === 'FIELDSET') (d.focus ?? d.box).disabled = !c.enabled;
-    d.box.classList.toggle('disabled', !c.enabled);
+    d.enabled = c.enabled && (d.parent?.enabled ?? true);
+    if (d.focus || d.box.tagName === 'FIELDSET') (d.focus ?? d.box).disabled = !d.enabled;
+    d.box.classList.toggle('disabled', !d.enabled);
   },
   checked: (d, c) => {
     if (c.kind === 'option') d.focus.checked = c.checked;
@@ -122,6 +128,19 @@ const FIELD_SETTERS = {
 };
 
 const SETTERS = Object.entries(FIELD_SETTERS);
+// What a control takes from its frame, set again whenever the frame's own changes.
+const INHERITED = ['left', 'top', 'visible', 'enabled'];
+
+// Where a frame's inside begins in the window, in twips.
+function originOf(frame) {
+  let left = 0;
+  let top = 0;
+  for (let d = frame; d; d = d.parent) {
+    left += d.row.left;
+    top += d.row.top;
+  }
+  return { left, top };
+}
 
 function setFont(drawn, control) {
   const font = fontOf(control);
@@ -155,26 +174,50 @@ function setSpoken(drawn, control) {
 }
 
 export class FormView {
-  constructor(root, handlers) {
-    this.root = root;
+  // The view of one screen; its root is put in the window while the screen shows.
+  constructor(handlers) {
+    this.root = document.createElement('div');
+    this.root.className = 'view';
     this.handlers = handlers;
     this.screen = null;
     this.drawn = new Map();
     this.tabOrder = [];
     // For each frame shown as a panel, the control that had the focus as it opened.
     this.openers = new Map();
-    root.addEventListener('click', (event) => {
+    // Where the focus was as the screen was hidden.
+    this.kept = null;
+    this.root.addEventListener('click', (event) => {
       const cut = event.pointerType === 'touch' && event.target.closest?.('.elided');
       if (cut && this.root.contains(cut)) this.handlers.whole(cut.title);
     });
   }
 
-  // Draws the form; returns true when it is another screen than the one drawn before.
+  // Draws the form; returns true when it is drawn for the first time.
   show(form) {
-    const fresh = form.screen !== this.screen;
+    const fresh = this.screen === null;
     if (fresh) this.build(form);
     else this.sync(form);
     return fresh;
+  }
+
+  // Out of the window, whole, with where its focus was, until it shows again.
+  hide() {
+    const focused = document.activeElement;
+    this.kept = this.root.contains(focused) ? focused : null;
+    this.root.remove();
+  }
+
+  // The focus as the screen shows: where it was as it was hidden, else (a new screen)
+  // on its first control.
+  focusReturn() {
+    const kept = this.kept;
+    this.kept = null;
+    if (kept && this.root.contains(kept)) {
+      if (canFocus(kept)) kept.focus();
+      else this.refocus(kept);
+      return;
+    }
+    this.focusFirst();
   }
 
   build(form) {
@@ -185,36 +228,84 @@ export class FormView {
     for (const control of form.controls) {
       const drawn = makeElement(control, this.handlers);
       drawn.row = {};
+      drawn.parent = this.drawn.get(control.container) ?? null;
       drawn.box.classList.add('control', control.kind);
       drawn.box.dataset.name = control.name;
       if (control.kind === 'textbox' && control.multiLine) drawn.box.classList.add('log');
-      const parent = control.container ? this.drawn.get(control.container)?.box : this.root;
-      (parent ?? this.root).append(drawn.box);
       this.drawn.set(control.name, drawn);
     }
+    this.stack(form);
+    this.group(form);
     this.tabOrder = form.tabOrder;
     this.openers.clear();
-    this.order(form.tabOrder);
+    this.order(form);
     this.sync(form);
   }
 
-  // Tab follows the designed order: positive indexes, in that order, so the page's own
-  // buttons beside the window come after the game's last control, and Tab goes on out of
-  // the page from there as anywhere on the web: the window is no ring of its own. The
-  // options of a group share the index of its first, so the browser makes the group one
-  // stop and the arrows move within it.
-  order(tabOrder) {
-    const groupIndex = new Map();
-    tabOrder.forEach((name, index) => {
-      const drawn = this.drawn.get(name);
-      if (!drawn?.focus) return;
-      const group = drawn.focus.type === 'radio' ? drawn.focus.name : null;
-      if (group && !groupIndex.has(group)) groupIndex.set(group, index + 1);
-      drawn.focus.tabIndex = group ? groupIndex.get(group) : index + 1;
-    });
-    for (const drawn of this.drawn.values()) {
-      if (drawn.focus && !tabOrder.includes(drawn.box.dataset.name)) drawn.focus.tabIndex = -1;
+  // Drawn as the window draws its widgets: in the table's order, a frame's controls
+  // over their frame and under what comes after it.
+  stack(form) {
+    let layer = 0;
+    const place = (frame) => {
+      for (const control of form.controls) {
+        const drawn = this.drawn.get(control.name);
+        if (drawn.parent !== frame) continue;
+        drawn.box.style.zIndex = String(++layer);
+        place(drawn);
+      }
+    };
+    place(null);
+  }
+
+  // A frame still holds its controls for a screen reader, which reads them as a group
+  // under its caption, though the document holds them beside it.
+  group(form) {
+    for (const control of form.controls) {
+      const drawn = this.drawn.get(control.name);
+      drawn.box.id = `${form.screen}-${control.name}`;
+      if (drawn.parent) drawn.parent.owned = [...(drawn.parent.owned ?? []), drawn.box.id];
     }
+    for (const drawn of this.drawn.values()) if (drawn.owned) drawn.box.setAttribute('aria-owns', drawn.owned.join(' '));
+  }
+
+  // Tab follows the document's order, so the controls stand in the document in the
+  // designed Tab order; Tab goes on from the last one to the page's own buttons and out
+  // of the page as anywhere on the web: the window is no ring of its own. The options
+  // of a group stand together, and the browser makes the group one stop. What Tab does
+  // not stop at is read just before the stop that follows it in its frame, the nearest
+  // in Tab order (a name before its box), a frame before its first stop.
+  order(form) {
+    const stops = new Map();
+    form.tabOrder.forEach((name, index) => {
+      if (this.drawn.get(name)?.focus && !stops.has(name)) stops.set(name, index);
+    });
+    // A control's own stop; a frame's is the first of its controls'.
+    const stopOf = (control) => {
+      let least = stops.get(control.name) ?? Infinity;
+      if (control.kind !== 'frame') return least;
+      const frame = this.drawn.get(control.name);
+      for (const [name, drawn] of this.drawn) if (within(drawn, frame)) least = Math.min(least, stops.get(name) ?? Infinity);
+      return least;
+    };
+    const keys = new Map();
+    form.controls.forEach((control, index) => {
+      if (stops.has(control.name)) return keys.set(control.name, [stops.get(control.name), 1, index]);
+      let stop = stopOf(control);
+      const parent = this.drawn.get(control.name).parent;
+      if (stop === Infinity) {
+        for (const next of form.controls.slice(index + 1)) {
+          if (this.drawn.get(next.name).parent === parent) stop = Math.min(stop, stopOf(next));
+        }
+      }
+      keys.set(control.name, [stop, 0, index]);
+    });
+    const before = (a, b) => {
+      const [x, y] = [keys.get(a), keys.get(b)];
+      return x[0] - y[0] || x[1] - y[1] || x[2] - y[2];
+    };
+    const names = form.controls.map((control) => control.name).sort(before);
+    this.root.append(...names.map((name) => this.drawn.get(name).box));
+    for (const [name, drawn] of this.drawn) if (drawn.focus) drawn.focus.tabIndex = stops.has(name) ? 0 : -1;
   }
 
   sync(form) {
@@ -239,13 +330,13 @@ export class FormView {
   // The focus lost to a control hidden or disabled goes where the window sends it: back to
   // the opener of the panel that closed round it, else to the next control in Tab order.
   refocus(lost) {
-    const panel = [...this.openers.keys()].find((name) => this.drawn.get(name).box.contains(lost));
+    const name = lost.closest('[data-name]')?.dataset.name;
+    const panel = [...this.openers.keys()].find((frame) => within(this.drawn.get(name), this.drawn.get(frame)));
     const opener = panel && this.openers.get(panel);
     if (opener && this.root.contains(opener) && canFocus(opener)) {
       opener.focus();
       return;
     }
-    const name = lost.closest('[data-name]')?.dataset.name;
     const at = this.tabOrder.indexOf(name);
     for (let step = 1; step <= this.tabOrder.length; step++) {
       const next = this.drawn.get(this.tabOrder[(at + step) % this.tabOrder.length])?.focus;
@@ -258,23 +349,26 @@ export class FormView {
 
   apply(form) {
     const refit = new Set();
+    // The frames whose place, showing or enabling changed, passed on to their controls.
+    const passed = new Set();
     for (const control of form.controls) {
       const drawn = this.drawn.get(control.name);
       if (!drawn) continue;
+      const fromFrame = passed.has(drawn.parent);
       let changed = false;
       // An option the player moved while the game would not take it goes back.
       if (control.kind === 'option' && drawn.focus.checked !== control.checked) drawn.focus.checked = control.checked;
       for (const [field, set] of SETTERS) {
-        if (drawn.row[field] === control[field]) continue;
+        const inherited = INHERITED.includes(field);
+        if (drawn.row[field] === control[field] && !(fromFrame && inherited)) continue;
         set(drawn, control);
         changed = true;
+        if (inherited && control.kind === 'frame') passed.add(drawn);
       }
       if (changed) {
-        const frameShown = control.kind === 'frame' && control.visible && !drawn.row.visible;
         drawn.row = { ...control };
+        // A caption in a frame that was hidden is measured as it shows.
         refit.add(drawn);
-        // Captions inside a frame that was hidden could not be measured until now.
-        if (frameShown) for (const inner of this.drawn.values()) if (drawn.box.contains(inner.box)) refit.add(inner);
       }
     }
     fitTexts([...refit].filter((drawn) => drawn.caption));
@@ -300,6 +394,12 @@ export class FormView {
   element(name) {
     return this.drawn.get(name)?.box ?? null;
   }
+}
+
+// Whether a drawn control lies in the frame, at any depth.
+function within(drawn, frame) {
+  for (let up = drawn?.parent; up; up = up.parent) if (up === frame) return true;
+  return false;
 }
 
 function sameStop(stop, element) {

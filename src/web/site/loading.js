@@ -5,7 +5,7 @@
 const CHECK_NETWORK = 'Проверьте подключение к сети и нажмите «Повторить».';
 
 // A part of the game that did not arrive, named as the player is told of it.
-export class LoadFailure extends Error {
+class LoadFailure extends Error {
   constructor(what, cause) {
     super(what);
     this.what = what;
@@ -19,14 +19,6 @@ export function loaded(what, promise) {
     throw new LoadFailure(what, error);
   });
 }
-
-// The faces the page draws with, each with how its failure is told.
-export const FACES = [
-  { font: '400 11px "Varnok Sans"', what: 'шрифт игры «Varnok Sans»' },
-  { font: '700 11px "Varnok Sans"', what: 'шрифт игры «Varnok Sans» (полужирный)' },
-  { font: '400 11px "Comic Relief"', what: 'шрифт игры «Comic Relief»' },
-  { font: '700 11px "Comic Relief"', what: 'шрифт игры «Comic Relief» (полужирный)' },
-];
 
 export class Loading {
   // `parts`: how many parts the progress counts (a part may arrive in fractions).
@@ -59,6 +51,8 @@ export class Loading {
     document.body.classList.add('failed');
     const game = document.getElementById('game');
     if (this.box.parentElement !== game) game.append(this.box);
+    // The game's controls beneath take no keys now: "Повторить" does.
+    this.retry.focus();
   }
 }
 

@@ -2,15 +2,15 @@
 // module with the page as its host, then the hub. Until then the window's frame says it
 // is loading, and what did not arrive.
 
-import { FormView } from './form_view.js';
+import { FormView, watchPointer } from './form_view.js';
+import { watchResize } from './text_fit.js';
 import { MessageBox, ask } from './message_box.js';
 import { PageSaves, askToKeepOnce } from './page_saves.js';
 import { download, readForCheck, refusal, replaceQuestion, textOf } from './save_file.js';
 import { fitToViewport } from './fit.js';
 import { watchForUpdates } from './updates.js';
-import { FACES, Loading, instantiateModule, loaded } from './loading.js';
-
-const testing = new URLSearchParams(window.location.search).has('test');
+import { FACE_LOADS } from './faces.js';
+import { Loading, instantiateModule, loaded } from './loading.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -20,17 +20,32 @@ const STORE_FAILURES = {
   refused: 'Браузер не даёт этому сайту сохранять данные (например, в приватном окне).',
 };
 
+// The answer to the player's action. A refusal (the game would not take it now) leaves
+// the game as it was: said in the console, and the page draws the game as it stands. An
+// answer that is no outcome is a fault.
+function checked(json) {
+  const outcome = JSON.parse(json);
+  if (typeof outcome?.ok !== 'boolean') throw new Error(`the module answered ${json}`);
+  if (!outcome.ok) console.warn('Varnok: the game did not take it:', outcome.error);
+  return outcome;
+}
+
 class Page {
   constructor() {
     this.saves = new PageSaves();
     this.messages = new MessageBox($('message'));
-    this.view = new FormView($('game'), {
-      click: (name) => this.click(name),
-      select: (name) => this.select(name),
-      type: (name, input) => this.type(name, input),
+    this.handlers = {
+      click: (name) => this.guard(() => this.click(name)),
+      select: (name) => this.guard(() => this.select(name)),
+      type: (name, input) => this.guard(() => this.type(name, input)),
       // A touch screen has no tooltip: a cut text touched is shown whole.
       whole: (text) => this.toast(text),
-    });
+    };
+    // A view for each open screen, by its form's name, as the game tells of them; the
+    // one shown is in the window.
+    this.views = new Map();
+    this.view = null;
+    this.focusDue = false;
     this.game = null;
     this.busy = false;
     this.ended = false;
@@ -42,9 +57,7 @@ class Page {
         this.refresh();
         await this.messages.show(text);
       },
-      // Not used yet: the page draws the visible form after every call. Kept for no test
-      // either, so nothing of it lingers in the player's page.
-      screen: () => {},
+      screen: (event, name) => this.screen(event, name),
       exitGame: () => this.exit(),
       lockSaves: () => this.saves.lock(),
       unlockSaves: () => this.saves.unlock(),
@@ -56,9 +69,9 @@ class Page {
   async start() {
     // The module compiles while the faces load; nothing is drawn before both are in.
     // The progress counts the faces, the module's script and its WebAssembly.
-    const loading = (this.loading = new Loading($('loading'), FACES.length + 2));
+    const loading = (this.loading = new Loading($('loading'), FACE_LOADS.length + 2));
     const faces = Promise.all(
-      FACES.map(({ font, what }, i) =>
+      FACE_LOADS.map(({ font, what }, i) =>
         loaded(what, document.fonts.load(font, 'Varnok Вар')).then(() => loading.share(`face${i}`, 1)),
       ),
     );
@@ -78,7 +91,6 @@ class Page {
     });
     [this.game] = await Promise.all([Promise.race([made, moduleFailure]), faces]);
     moduleFailure.catch((error) => this.fail(error));
-    if (testing) window.varnokModule = this.game;
     await this.game.ccall('varnok_start', null, [], [], { async: true });
     // Shown first: a hidden page takes no focus.
     document.body.classList.add('ready');
@@ -90,13 +102,40 @@ class Page {
     return json && json !== 'null' ? JSON.parse(json) : null;
   }
 
-  // Brings the page up to date with the visible form; on a new screen the focus goes
-  // to its first control, as the window gives it.
+  // What the game tells of its screens: a screen shown gets its view, made the first
+  // time, and the focus when it is next drawn; one hidden keeps its view out of the
+  // window; one closed lets it go, and shows again as a new screen.
+  screen(event, name) {
+    let view = this.views.get(name);
+    if (event === 'shown') {
+      if (!view) this.views.set(name, (view = new FormView(this.handlers)));
+      $('game').append(view.root);
+      this.view = view;
+      this.focusDue = true;
+      return;
+    }
+    if (!view) return;
+    if (event === 'hidden') {
+      view.hide();
+    } else {
+      view.root.remove();
+      this.views.delete(name);
+    }
+    if (this.view === view) this.view = null;
+  }
+
+  // Brings the shown screen's view up to date with its form; the focus goes where the
+  // window gives it, once no box is over the page to keep it.
   refresh() {
-    if (this.ended) return;
+    if (this.ended || !this.view) return;
     const form = this.form();
-    if (!form) return;
-    if (this.view.show(form)) this.view.focusFirst();
+    // None between hiding one screen and showing the next.
+    if (!form || (this.view.screen !== null && form.screen !== this.view.screen)) return;
+    if (this.view.show(form)) $('loading')?.remove();
+    if (this.focusDue && !document.querySelector('dialog[open]')) {
+      this.focusDue = false;
+      this.view.focusReturn();
+    }
     document.title = form.caption;
     $('game').setAttribute('aria-label', form.caption);
   }
@@ -105,7 +144,7 @@ class Page {
     if (this.busy || this.ended) return;
     this.busy = true;
     try {
-      await this.game.ccall('varnok_click', 'string', ['string'], [name], { async: true });
+      checked(await this.game.ccall('varnok_click', 'string', ['string'], [name], { async: true }));
     } finally {
       this.busy = false;
     }
@@ -114,13 +153,14 @@ class Page {
 
   select(name) {
     if (this.ended) return;
-    this.game.ccall('varnok_select', 'string', ['string'], [name]);
+    checked(this.game.ccall('varnok_select', 'string', ['string'], [name]));
     this.refresh();
   }
 
   type(name, input) {
     if (this.ended) return;
     const kept = this.game.ccall('varnok_type', 'string', ['string', 'string'], [name, input.value]);
+    if (typeof kept !== 'string') throw new Error(`the module kept ${kept}`);
     if (kept !== input.value) input.value = kept;
     this.refresh();
   }
@@ -145,6 +185,7 @@ class Page {
   async importSaves(file) {
     if (!this.game) return;
     const limit = this.game.ccall('varnok_saves_limit', 'number', [], []);
+    if (!(Number.isInteger(limit) && limit > 0)) throw new Error(`the module gave the limit ${limit}`);
     let bytes;
     try {
       bytes = await readForCheck(file, limit);
@@ -152,7 +193,8 @@ class Page {
       return this.tell(refusal(file.name, 'unreadable', limit));
     }
     const check = JSON.parse(this.game.ccall('varnok_check_saves', 'string', ['array', 'number'], [bytes, bytes.length]));
-    if (!check.ok) return this.tell(refusal(file.name, check.why, limit));
+    if (check?.ok === false) return this.tell(refusal(file.name, check.why, limit));
+    if (check?.ok !== true) throw new Error(`the module checked the file as ${JSON.stringify(check)}`);
     const text = textOf(bytes);
     if (!(await ask($('confirm'), replaceQuestion(file.name, check.loadable)))) return;
     if (!(await this.saves.lock())) return this.tell('Сохранения заняты другой вкладкой. Попробуйте ещё раз.');
@@ -165,8 +207,19 @@ class Page {
     }
   }
 
+  // What the player does: a throw from the module (a trap, an abort) or an answer it
+  // should not give ends the game, told over the window.
+  async guard(action) {
+    try {
+      await action();
+    } catch (error) {
+      this.fail(error);
+    }
+  }
+
   // The game stops where it stands: what failed is told over the window.
   fail(error) {
+    console.error('Varnok stopped:', error);
     this.ended = true;
     this.loading.fail(error);
   }
@@ -211,15 +264,16 @@ class Page {
   }
 }
 
+watchPointer();
+watchResize();
 const page = new Page();
-$('export-saves').addEventListener('click', () => page.exportSaves());
+$('export-saves').addEventListener('click', () => page.guard(() => page.exportSaves()));
 $('import-saves').addEventListener('click', () => $('import-file').click());
 $('import-file').addEventListener('change', async (event) => {
   const file = event.target.files[0];
   event.target.value = '';
-  if (file) await page.importSaves(file);
+  if (file) await page.guard(() => page.importSaves(file));
 });
-page.refit = fitToViewport($('fit'), $('game'), () => page.view.placeTargets());
-if (testing) window.varnokPage = page;
+page.refit = fitToViewport($('fit'), $('game'), () => page.view?.placeTargets());
 page.start().catch((error) => page.fail(error));
 watchForUpdates((update) => page.notice('Есть новая версия игры.', { caption: 'Обновить', run: update }));

@@ -1,10 +1,11 @@
 // The two save slots in the page: the INI text of the desktop's Varnok.conf under one
 // key of localStorage. One synchronous setItem replaces the whole text at once, so a
 // save is never half written, and every tab of the site sees the same text; the text is
-// small (the game refuses more than 1 MiB), so IndexedDB would add only ceremony.
+// small (the game refuses more than its limit, a mebibyte), so IndexedDB would add only
+// ceremony.
 // A save holds the Web Lock "varnok-saves", so two tabs save one after the other.
 
-export const SAVES_KEY = 'varnok.saves';
+const SAVES_KEY = 'varnok.saves';
 const LOCK_NAME = 'varnok-saves';
 
 export class PageSaves {

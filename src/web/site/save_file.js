@@ -1,7 +1,7 @@
 // Moving the saves to and from the desktop: the stored text downloaded as Varnok.conf,
 // and a Varnok.conf checked by the game, confirmed by the player, then stored.
 
-export const FILE_NAME = 'Varnok.conf';
+const FILE_NAME = 'Varnok.conf';
 
 export function download(text) {
   const url = URL.createObjectURL(new Blob([text], { type: 'application/octet-stream' }));
@@ -26,17 +26,26 @@ export function textOf(bytes) {
   return new TextDecoder('utf-8', { fatal: true, ignoreBOM: true }).decode(bytes);
 }
 
-// Why a file is not taken, as the page tells the player; `limit` in bytes.
+// A size as the player reads it: in the largest unit that states it whole.
+function sizeText(bytes) {
+  if (bytes % (1 << 20) === 0) return `${bytes / (1 << 20)} МиБ`;
+  if (bytes % (1 << 10) === 0) return `${bytes / (1 << 10)} КиБ`;
+  return `${bytes} Б`;
+}
+
+// Why a file is not taken, as the page tells the player; `limit` in bytes, as the game
+// gives it.
 export function refusal(name, why, limit) {
   const reasons = {
     empty: 'он пуст',
-    toolarge: `он больше ${limit / (1 << 20)} МиБ, а файл сохранений игры не бывает таким большим`,
+    toolarge: `он больше ${sizeText(limit)}, а файл сохранений игры не бывает таким большим`,
     nottext: 'это не текстовый файл',
     notutf8: 'его текст не в кодировке UTF-8, а игра записывает сохранения только в ней',
     damaged: 'он повреждён, и ни один слот в нём не читается',
     noslots: 'в нём нет сохранений игры (разделов [save1] и [save2])',
     unreadable: 'браузер не смог его прочитать',
   };
+  if (!Object.hasOwn(reasons, why)) throw new Error(`no reason ${why} to refuse a file`);
   return `Файл «${name}» не загружен: ${reasons[why]}. Сохранения в браузере не изменились.`;
 }
 

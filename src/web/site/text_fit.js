@@ -5,8 +5,11 @@
 // together, so the page lays out once for them all, not once per caption.
 
 const fits = new Map();
+
 // The zoom that fits a small screen rounds lines otherwise: measured again after it.
-window.addEventListener('resize', () => fits.clear());
+export function watchResize() {
+  window.addEventListener('resize', () => fits.clear());
+}
 
 const fitKey = ({ row }) =>
   [row.kind, row.width, row.height, row.face, row.points, row.bold, row.text].join('\u0001');

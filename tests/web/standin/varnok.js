@@ -1,7 +1,28 @@
 // A stand-in for the game's module, for trying the page without the WebAssembly build:
 // one fixed screen with a control of every kind, served through the module's calls.
 // A click on "Сообщение" shows two message boxes and changes a label only after them,
-// as a click of the game runs on after its boxes.
+// as a click of the game runs on after its boxes. Its limit of an imported file is not
+// the game's, so that a page which assumed one would be seen to.
+
+const SAVES_LIMIT = 64 << 10;
+
+// How the next click fails, for the page's tests: as Emscripten's abort() (the page's
+// onAbort told, then a throw), as a WebAssembly trap (a throw alone), or with an answer
+// that is no outcome.
+let failing = null;
+export function failNextClick(how) {
+  failing = how;
+}
+
+function fail(how, onAbort) {
+  failing = null;
+  if (how === 'abort') {
+    onAbort?.('Aborted(stand-in)');
+    throw new WebAssembly.RuntimeError('Aborted(stand-in)');
+  }
+  if (how === 'trap') throw new WebAssembly.RuntimeError('unreachable');
+  return 'Готово';
+}
 
 const row = (fields) => ({
   text: '', container: '', visible: true, enabled: true, checked: false, face: null, points: 8.25,
@@ -31,7 +52,7 @@ function makeForm() {
   };
 }
 
-export default async function createVarnok({ varnokHost }) {
+export default async function createVarnok({ varnokHost, onAbort }) {
   const form = makeForm();
   const find = (name) => form.controls.find((c) => c.name === name);
   let started = false;
@@ -42,6 +63,7 @@ export default async function createVarnok({ varnokHost }) {
     },
     varnok_form: () => (started ? JSON.stringify(form) : 'null'),
     varnok_click: async (name) => {
+      if (failing) return fail(failing, onAbort);
       if (name === 'Command1') {
         await varnokHost.showMessage('Первое сообщение');
         await varnokHost.showMessage('Второе сообщение');
@@ -64,14 +86,25 @@ export default async function createVarnok({ varnokHost }) {
       return box.text;
     },
     varnok_check_saves: (bytes, length) =>
-      length > 1 << 20 ? '{"ok":false,"why":"toolarge"}' : '{"ok":true,"loadable":1}',
-    varnok_saves_limit: () => 1 << 20,
-    varnok_queue_draws: (text) => text.trim().split(/\s+/).length,
+      length > SAVES_LIMIT ? '{"ok":false,"why":"toolarge"}' : '{"ok":true,"loadable":1}',
+    varnok_saves_limit: () => SAVES_LIMIT,
+  };
+  // What the tests ask of the page, as the tests' own module offers it; and a form of
+  // the test's in the stand-in's place, drawn at the page's next call.
+  let running = 0;
+  globalThis.varnokTest = {
+    get busy() {
+      return running > 0;
+    },
+    form: () => (started ? structuredClone(form) : null),
+    replaceForm: (next) => Object.assign(form, next),
   };
   return {
     ccall(name, returns, types, args, options) {
       const result = calls[name](...args);
-      return options?.async ? Promise.resolve(result) : result;
+      if (!options?.async) return result;
+      running += 1;
+      return Promise.resolve(result).finally(() => (running -= 1));
     },
   };
 }

@@ -24,10 +24,10 @@ foreach(file IN LISTS page_files)
 endforeach()
 
 # The faces, the same glyphs the window draws.
-foreach(face ComicRelief-400 ComicRelief-700 VarnokSans-Regular VarnokSans-Bold)
+foreach(face IN LISTS VARNOK_FACES)
   varnok_site_copy("${PROJECT_SOURCE_DIR}/assets/fonts/${face}.woff2" "fonts/${face}.woff2")
 endforeach()
-foreach(licence ComicRelief-OFL VarnokSans-OFL)
+foreach(licence IN LISTS VARNOK_FACE_LICENCES)
   varnok_site_copy("${PROJECT_SOURCE_DIR}/assets/fonts/${licence}.txt" "fonts/${licence}.txt")
 endforeach()
 
@@ -45,16 +45,16 @@ foreach(size 192 512)
   list(APPEND site_files "${png}")
 endforeach()
 
-configure_file("${CMAKE_CURRENT_SOURCE_DIR}/manifest.webmanifest.in" "${VARNOK_SITE_DIR}/manifest.webmanifest" @ONLY)
+configure_file("${VARNOK_WEB_SRC}/manifest.webmanifest.in" "${VARNOK_SITE_DIR}/manifest.webmanifest" @ONLY)
 
 # The service worker last: it lists every other file of the site, and its cache is
 # named by a hash of them all, so that a new build replaces the old cache.
 set(worker "${VARNOK_SITE_DIR}/sw.js")
 add_custom_command(OUTPUT "${worker}"
   COMMAND "${VARNOK_PYTHON}" "${CMAKE_CURRENT_SOURCE_DIR}/make_service_worker.py"
-          "${VARNOK_SITE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/sw.js.in" "${worker}"
+          "${VARNOK_SITE_DIR}" "${VARNOK_WEB_SRC}/sw.js.in" "${worker}"
   DEPENDS ${site_files} varnok_module "${VARNOK_SITE_DIR}/manifest.webmanifest"
-          "${CMAKE_CURRENT_SOURCE_DIR}/make_service_worker.py" "${CMAKE_CURRENT_SOURCE_DIR}/sw.js.in"
+          "${CMAKE_CURRENT_SOURCE_DIR}/make_service_worker.py" "${VARNOK_WEB_SRC}/sw.js.in"
   COMMENT "Site: the service worker and its list")
 add_custom_target(varnok_site ALL DEPENDS ${site_files} "${worker}")
 

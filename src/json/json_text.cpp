@@ -1,10 +1,25 @@
-#include "web/json_text.h"
+#include "json/json_text.h"
 
 #include <cmath>
 
 #include "character/number_text.h"
 
 namespace varnok {
+namespace {
+
+// The two-letter escapes JSON has for control characters; 0 where it has none.
+char shortEscape(char c) {
+    switch (c) {
+    case '\b': return 'b';
+    case '\f': return 'f';
+    case '\n': return 'n';
+    case '\r': return 'r';
+    case '\t': return 't';
+    default: return 0;
+    }
+}
+
+}  // namespace
 
 void JsonText::string(std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
@@ -17,11 +32,13 @@ void JsonText::string(std::string_view text) {
         if (c != '"' && c != '\\' && byte >= 0x20) continue;
         raw(text.substr(from, at - from));
         from = at + 1;
+        raw('\\');
         if (byte >= 0x20) {
-            raw('\\');
             raw(c);
+        } else if (const char letter = shortEscape(c)) {
+            raw(letter);
         } else {
-            raw("\\u00");
+            raw("u00");
             raw(kHex[byte >> 4]);
             raw(kHex[byte & 0xF]);
         }
@@ -49,5 +66,15 @@ void JsonText::number(double value) {
         raw(formatNumber(value));
     }
 }
+
+namespace json {
+
+std::string quote(std::string_view text) {
+    JsonText out;
+    out.string(text);
+    return out.str();
+}
+
+}  // namespace json
 
 }  // namespace varnok

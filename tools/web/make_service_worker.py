@@ -7,12 +7,21 @@ usage: make_service_worker.py SITE_DIR TEMPLATE OUT
 import hashlib
 import json
 import pathlib
+import re
 import sys
 
 WORKER = "sw.js"
 # Left on the server, not kept for offline play: the faces' licences, which the page never
 # reads; kept, they are bytes a first visit sends for nothing.
 NOT_KEPT = ("fonts/*.txt",)
+
+
+def placed(text, name, value):
+    """The template with its placeholder string for NAME, in either quotes, replaced by VALUE."""
+    pattern = re.compile(r"""(["'])@%s@\1""" % name)
+    if not pattern.search(text):
+        raise SystemExit(f"make_service_worker.py: the template has no @{name}@")
+    return pattern.sub(lambda _: value, text)
 
 
 def main(argv):
@@ -33,8 +42,9 @@ def main(argv):
     kept = ["./"] + [f for f in files if not any(pathlib.PurePosixPath(f).match(p) for p in NOT_KEPT)]
     digests["./"] = digests["index.html"]
     text = template.read_text(encoding="utf-8")
-    text = text.replace("@VERSION@", digest.hexdigest()[:16]).replace("@FILES@", json.dumps(kept))
-    text = text.replace("@DIGESTS@", json.dumps({f: digests[f] for f in kept}, sort_keys=True))
+    text = text.replace("@VERSION@", digest.hexdigest()[:16])
+    text = placed(text, "FILES", json.dumps(kept))
+    text = placed(text, "DIGESTS", json.dumps({f: digests[f] for f in kept}, sort_keys=True))
     out.write_text(text, encoding="utf-8")
     return 0
 
