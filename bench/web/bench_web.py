@@ -358,11 +358,10 @@ def fight(site, clicks):
         # Neither side lands a strike: every exchange draws the zones that miss, and told
         # in words that differ from the exchange before, so that each one changes the page.
         draws = " ".join(f"0 0 {r} {r}" for r in [0, 0.5] * (clicks // 2 + 1))
-        driver.execute_script("window.varnokTest.queueDraws(arguments[0])",
-                              draws)
+        driver.execute_script("window.varnokTest.queueDraws(arguments[0])", draws)
         driver.execute_script(WATCH_CLICKS, ok)
         box = driver.execute_script(
-            "const r = document.querySelector(`#game [data-name="${arguments[0]}"]`).getBoundingClientRect();"
+            "const r = document.querySelector(`#game [data-name='${arguments[0]}']`).getBoundingClientRect();"
             "return [r.left + r.width / 2, r.top + r.height / 2];", ok)
         driver.execute_cdp_cmd("Performance.enable", {})
         before = script_time(driver)
