@@ -1,17 +1,22 @@
 #!/usr/bin/python3
-"""Measures the browser edition in headless Chromium and writes the figures into
-docs/performance.md under their own heading.
+"""Measures the browser edition in headless Chromium as a player meets it and writes the
+figures into docs/performance.md under their own heading.
 
 - a first visit: every file the server sends while the page starts and its service
-  worker keeps the site, compressed as a server sends it (Brotli and gzip; WOFF2 and
-  PNG are sent as they are), in all and the .wasm alone;
-- the hub's first frame (first contentful paint) against a static page of 40 placed
-  labels and buttons in the same faces, each on its own origin, caches warm; medians;
-- a click on "OK" in a fight until the page holds the exchange (the game's DOM
-  changed), timed in the page; median;
-- memory after a whole fight, back at the hub, after a garbage collection: the
-  script heap in use and the WebAssembly memory.
-usage: bench_web.py SITE_DIR [--runs N] [--no-write]
+  worker keeps the site, each compressed as gzip -9 would (WOFF2 and PNG as they are);
+- the hub's first frame: when the frame that carries the window's own controls is
+  painted (element timing on every element of the window that holds text, the loading
+  text left out), against a static page of 40 placed controls in the same faces, with
+  its own files beside it and served the same way; cold (a fresh profile), warm (the
+  browser started again on that profile: the worker installed, a second visit) and hot
+  (a reload); the two pages take turns, the first of them changing every round; medians
+  and the ratios paired within each round;
+- a click on "OK" in a fight, put in as the browser's own mouse input, until the frame
+  that shows the exchange (p50 and p90), and the page's own script time for a click
+  (Chromium's ScriptDuration over the clicks);
+- memory after a whole fight, back at the hub, after a garbage collection: the script
+  heap in use and the WebAssembly memory.
+usage: bench_web.py SITE_DIR [--rounds N] [--no-write]
 (the fight is played on the tests' module, SITE_DIR/../test-site, whose draws are queued)
 """
 import argparse
@@ -28,7 +33,6 @@ import tempfile
 import threading
 import time
 
-import brotli
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.support.ui import WebDriverWait
@@ -37,6 +41,7 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 DOC = ROOT / "docs" / "performance.md"
 HEADING = "## The browser edition"
 SENT_AS_THEY_ARE = (".woff2", ".png")
+WARM_UP_ROUNDS = 2
 
 
 class RecordingHandler(http.server.SimpleHTTPRequestHandler):
@@ -73,8 +78,25 @@ class Server:
         self.httpd.server_close()
 
 
-def chromium():
-    profile = tempfile.mkdtemp(prefix="varnok-bench-")
+# Marks, before anything is painted, every element of the window that holds text for
+# element timing: the game's controls (not its loading text) and the static page's. The
+# same script in both pages, so both are timed alike.
+MARK_WINDOW_TEXT = """
+new MutationObserver((changes) => {
+  for (const change of changes) for (const node of change.addedNodes) {
+    const element = node.nodeType === 1 ? node : node.parentElement;
+    if (element?.closest('#game .control, #window')) element.setAttribute('elementtiming', 'window');
+    for (const inner of element?.querySelectorAll?.('#game .control *, #window *') ?? []) {
+      inner.setAttribute('elementtiming', 'window');
+    }
+  }
+}).observe(document, {subtree: true, childList: true});
+"""
+
+
+def chromium(profile=None):
+    """Headless Chromium on `profile`, or on a fresh one; returns it and its profile."""
+    profile = profile or tempfile.mkdtemp(prefix="varnok-bench-")
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for flag in ["--headless=new", "--disable-gpu", "--no-first-run", "--disable-background-networking",
@@ -86,11 +108,25 @@ def chromium():
     return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options), profile
 
 
+class Browser:
+    """Headless Chromium on a profile of its own, kept until `forget`, its window's texts
+    marked for element timing."""
+
+    def __init__(self, profile=None):
+        self.driver, self.profile = chromium(profile)
+        self.driver.set_script_timeout(120)
+        self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": MARK_WINDOW_TEXT})
+
+    def quit(self):
+        self.driver.quit()
+
+    def forget(self):
+        shutil.rmtree(self.profile, ignore_errors=True)
+
+
 def compressed(path):
     data = pathlib.Path(path).read_bytes()
-    if str(path).endswith(SENT_AS_THEY_ARE):
-        return len(data), len(data)
-    return len(brotli.compress(data, quality=11)), len(gzip.compress(data, 9))
+    return len(data) if str(path).endswith(SENT_AS_THEY_ARE) else len(gzip.compress(data, 9))
 
 
 def wait_ready(driver):
@@ -100,28 +136,33 @@ def wait_ready(driver):
         raise SystemExit("the game did not start: " + driver.find_element("id", "loading").text)
 
 
+def wait_worker(driver):
+    """Until the game's worker is active, having kept the whole site."""
+    driver.execute_async_script(
+        "const done = arguments[0]; navigator.serviceWorker.ready.then(() => done(true));")
+
+
 def first_visit(site):
     server = Server(site)
-    driver, profile = chromium()
+    browser = Browser()
     try:
-        driver.get(server.url)
-        wait_ready(driver)
-        # The worker has kept the whole site once it is active.
-        driver.execute_async_script(
-            "const done = arguments[0]; navigator.serviceWorker.ready.then(() => done(true));")
+        browser.driver.get(server.url)
+        wait_ready(browser.driver)
+        wait_worker(browser.driver)
         time.sleep(1)
         files = list(server.sent)
     finally:
-        driver.quit()
+        browser.quit()
+        browser.forget()
         server.stop()
-        shutil.rmtree(profile, ignore_errors=True)
     sizes = [compressed(f) for f in files]
     wasm = [compressed(f) for f in files if f.endswith(".wasm")]
-    return {"requests": len(files), "brotli": sum(s[0] for s in sizes), "gzip": sum(s[1] for s in sizes),
-            "wasm_brotli": wasm[0][0] if wasm else 0, "wasm_gzip": wasm[0][1] if wasm else 0}
+    return {"requests": len(files), "gzip": sum(sizes), "wasm_gzip": wasm[0] if wasm else 0}
 
 
 def baseline_folder(site):
+    """The static page with its own copies of the faces, its files as old as the site's:
+    a plain server's Last-Modified decides how long the browser keeps them fresh."""
     folder = pathlib.Path(tempfile.mkdtemp(prefix="varnok-baseline-"))
     shutil.copytree(site / "fonts", folder / "fonts")
     controls = []
@@ -132,64 +173,129 @@ def baseline_folder(site):
         controls.append(f'<button{face} style="left:{left}px;top:{top + 24}px;width:100px;height:25px">'
                         f"Кнопка {i + 1}</button>")
     template = (pathlib.Path(__file__).parent / "baseline.html").read_text(encoding="utf-8")
-    (folder / "index.html").write_text(template.replace("@CONTROLS@", "\n".join(controls)), encoding="utf-8")
+    page = folder / "index.html"
+    page.write_text(template.replace("@CONTROLS@", "\n".join(controls)), encoding="utf-8")
+    built = (site / "index.html").stat()
+    os.utime(page, (built.st_atime, built.st_mtime))
     return folder
 
 
-FIRST_PAINT = """
-const done = arguments[0];
-const seen = () => performance.getEntriesByName('first-contentful-paint')[0];
-const wait = () => seen() ? done(seen().startTime) : setTimeout(wait, 10);
-wait();"""
+# The paint time of the frame that carries every text of the window, once the page has
+# shown it (the game: ready; the static page: loaded) and a few frames have passed.
+WINDOW_FRAME = """
+const [game, done] = arguments;
+const shown = () => game ? document.body.classList.contains('ready') : document.readyState === 'complete';
+const frames = (n) => new Promise((r) => n ? requestAnimationFrame(() => frames(n - 1).then(r)) : r());
+(async () => {
+  while (!shown()) await new Promise((r) => setTimeout(r, 5));
+  await frames(3);
+  // Element timing is read from its observer's buffer, not the timeline; with nothing
+  // painted the observer is never called.
+  const none = setTimeout(() => done(-1), 1000);
+  new PerformanceObserver((list, observer) => {
+    observer.disconnect();
+    clearTimeout(none);
+    const painted = list.getEntries().filter((e) => e.identifier === 'window');
+    done(painted.length ? Math.max(...painted.map((e) => e.renderTime || e.loadTime)) : -1);
+  }).observe({type: 'element', buffered: true});
+})();"""
 
 
-def first_frames(site, runs):
-    baseline = baseline_folder(site)
-    servers = {"game": Server(site), "baseline": Server(baseline)}
-    driver, profile = chromium()
-    times = {"game": [], "baseline": []}
+def window_frame(driver, game):
+    if game:
+        wait_ready(driver)
+    time_ms = driver.execute_async_script(WINDOW_FRAME, game)
+    if time_ms <= 0:
+        raise SystemExit("no frame of the window's controls was timed")
+    return time_ms
+
+
+def visits(url, game):
+    """Cold, warm and hot first frames of one page, on a profile of their own."""
+    browser = Browser()
     try:
-        for round in range(runs + 3):  # three rounds to warm the caches and the worker
-            for name, server in servers.items():
-                driver.get(server.url)
-                paint = driver.execute_async_script(FIRST_PAINT)
-                if name == "game":
-                    wait_ready(driver)
-                if round >= 3:
-                    times[name].append(paint)
+        browser.driver.get(url)
+        cold = window_frame(browser.driver, game)
+        if game:
+            wait_worker(browser.driver)
+        time.sleep(0.3)  # the disk cache written before the browser ends
+        browser.quit()
+        browser = Browser(browser.profile)
+        browser.driver.get(url)
+        warm = window_frame(browser.driver, game)
+        browser.driver.refresh()
+        hot = window_frame(browser.driver, game)
     finally:
-        driver.quit()
+        browser.quit()
+        browser.forget()
+    return {"cold": cold, "warm": warm, "hot": hot}
+
+
+VISITS = ("cold", "warm", "hot")
+
+
+def first_frames(site, rounds, also=None):
+    """The game's site, the static page and `also` (another build of the site) take
+    turns, each round starting one further along the list."""
+    baseline = baseline_folder(site)
+    folders = {"game": site, "baseline": baseline, **({"also": also} if also else {})}
+    servers = {page: Server(folder) for page, folder in folders.items()}
+    pages = list(servers)
+    times = {page: {visit: [] for visit in VISITS} for page in pages}
+    ratios = {page: {visit: [] for visit in VISITS} for page in pages if page != "baseline"}
+    try:
+        for round in range(rounds + WARM_UP_ROUNDS):
+            turn = round % len(pages)
+            order = pages[turn:] + pages[:turn]
+            taken = {page: visits(servers[page].url, page != "baseline") for page in order}
+            if round < WARM_UP_ROUNDS:
+                continue
+            for visit in VISITS:
+                for page in pages:
+                    times[page][visit].append(taken[page][visit])
+                for page in ratios:
+                    ratios[page][visit].append(taken[page][visit] / taken["baseline"][visit])
+    finally:
         for server in servers.values():
             server.stop()
-        shutil.rmtree(profile, ignore_errors=True)
         shutil.rmtree(baseline, ignore_errors=True)
-    return {name: statistics.median(values) for name, values in times.items()}
+    return {"times": {page: {visit: statistics.median(v) for visit, v in by.items()} for page, by in times.items()},
+            "ratios": {page: {visit: quartiles(v) for visit, v in by.items()} for page, by in ratios.items()}}
 
 
-# Clicks "OK" until the fight ends or `count` clicks are timed; a click that opens a
-# message box (the fight's end) is not timed.
-TIMED_CLICKS = """
-const [count, done] = arguments;
-(async () => {
-const page = window.varnokTest;
+def quartiles(values):
+    q = statistics.quantiles(values, n=4)
+    return statistics.median(values), q[0], q[2]
+
+
+# Watches the clicks on OK: from the click (the event's own time stamp) until the frame
+# that shows the exchange has been painted (a task posted from that frame's animation
+# callback runs once it is), whether that is the first frame begun after the click, and
+# the page's work from its handler to the window changed.
+WATCH_CLICKS = """
+const [ok] = arguments;
 const game = document.getElementById('game');
-const element = (name) => game.querySelector(`[data-name="${name}"]`);
-const times = [];
-for (let i = 0; i < count; ++i) {
-  const ok = element('OK') ?? element('Command1');
-  const changed = new Promise((seen) => {
-    const watch = new MutationObserver(() => { watch.disconnect(); seen(performance.now()); });
-    watch.observe(game, {subtree: true, childList: true, characterData: true, attributes: true});
+window.benchClicks = [];
+let pending = null;
+addEventListener('click', (event) => {
+  if (!event.target.closest(`[data-name="${ok}"]`)) return;
+  const click = (pending = {start: event.timeStamp, handled: performance.now()});
+  requestAnimationFrame((at) => (click.nextFrame = at));
+}, true);
+new MutationObserver(() => {
+  if (!pending) return;
+  const click = pending;
+  pending = null;
+  click.changed = performance.now();
+  requestAnimationFrame((at) => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => window.benchClicks.push({frame: performance.now() - click.start,
+                                                             work: click.changed - click.handled,
+                                                             next: at === click.nextFrame});
+    channel.port2.postMessage(0);
   });
-  const start = performance.now();
-  ok.click();
-  const shown = await changed;
-  while (page.busy && !document.querySelector('dialog[open]')) await new Promise((r) => setTimeout(r, 0));
-  if (document.querySelector('dialog[open]')) break;
-  times.push(shown - start);
-}
-done(times);
-})().catch((error) => done(String(error)));"""
+}).observe(game, {subtree: true, childList: true, characterData: true, attributes: true});
+"""
 
 PLAY_OUT = """
 const done = arguments[0];
@@ -225,11 +331,22 @@ def into_fight(driver):
         raise SystemExit(f"no fight: the page shows {screen}")
 
 
+def mouse_click(driver, x, y):
+    for kind in ("mousePressed", "mouseReleased"):
+        driver.execute_cdp_cmd("Input.dispatchMouseEvent",
+                               {"type": kind, "x": x, "y": y, "button": "left", "clickCount": 1})
+
+
+def script_time(driver):
+    metrics = driver.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]
+    return next(m["value"] for m in metrics if m["name"] == "ScriptDuration")
+
+
 def fight(site, clicks):
     server = Server(site)
-    driver, profile = chromium()
+    browser = Browser()
+    driver = browser.driver
     try:
-        driver.set_script_timeout(120)
         driver.get(server.url)
         wait_ready(driver)
         driver.execute_script("localStorage.clear()")
@@ -241,58 +358,117 @@ def fight(site, clicks):
         # Neither side lands a strike: every exchange draws the zones that miss, and told
         # in words that differ from the exchange before, so that each one changes the page.
         draws = " ".join(f"0 0 {r} {r}" for r in [0, 0.5] * (clicks // 2 + 1))
-        driver.execute_script("window.varnokTest.queueDraws(arguments[0])",
-                              draws)
-        times = driver.execute_async_script(TIMED_CLICKS.replace("'OK'", repr(ok)), clicks)
+        driver.execute_script("window.varnokTest.queueDraws(arguments[0])", draws)
+        driver.execute_script(WATCH_CLICKS, ok)
+        box = driver.execute_script(
+            "const r = document.querySelector(`#game [data-name='${arguments[0]}']`).getBoundingClientRect();"
+            "return [r.left + r.width / 2, r.top + r.height / 2];", ok)
+        driver.execute_cdp_cmd("Performance.enable", {})
+        before = script_time(driver)
+        for _ in range(clicks):
+            mouse_click(driver, *box)
+            time.sleep(0.04)
+        scripted = script_time(driver) - before
+        timed = driver.execute_script("return window.benchClicks")
+        if len(timed) != clicks:
+            raise SystemExit(f"{clicks} clicks on OK, {len(timed)} exchanges shown")
         # Then the fight played out on the clock's draws, and back to the hub.
         screen = driver.execute_async_script(PLAY_OUT)
         if screen != "menu":
             raise SystemExit(f"the fight did not end at the hub but at {screen}")
         driver.execute_cdp_cmd("HeapProfiler.enable", {})
         driver.execute_cdp_cmd("HeapProfiler.collectGarbage", {})
-        heap = driver.execute_cdp_cmd("Runtime.getHeapUsage", {})["usedSize"]
+        metrics = driver.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]
+        heap = next(m["value"] for m in metrics if m["name"] == "JSHeapUsedSize")
         wasm = driver.execute_script("return window.varnokTest.module.HEAP8.buffer.byteLength")
     finally:
-        driver.quit()
+        browser.quit()
+        browser.forget()
         server.stop()
-        shutil.rmtree(profile, ignore_errors=True)
-    return {"clicks": len(times), "median_ms": statistics.median(times), "heap": heap, "wasm_memory": wasm}
+    frames = sorted(t["frame"] for t in timed)
+    return {"clicks": clicks, "frame_p50": statistics.median(frames),
+            "frame_p90": statistics.quantiles(frames, n=10)[8],
+            "work_median": statistics.median(t["work"] for t in timed),
+            "next_frame": sum(t["next"] for t in timed),
+            "script_per_click": scripted * 1000 / clicks, "heap": heap, "wasm_memory": wasm}
 
 
 def kb(n):
-    return f"{n / 1024:.1f} KB"
+    return f"{n / 1000:.1f} kB"
 
 
-def report(visit, frames, played, runs):
-    ratio = frames["game"] / frames["baseline"]
+def report(visit, frames, played, rounds):
+    times, ratios = frames["times"], frames["ratios"]["game"]
     total = played["heap"] + played["wasm_memory"]
+    rows = []
+    for name, said in (("cold", "cold (a fresh profile)"), ("warm", "warm (the worker installed, a second visit)"),
+                       ("hot", "hot (a reload)")):
+        median, low, high = ratios[name]
+        target = "at most 1.2 x" if name != "hot" else ""
+        rows.append(f"| The hub's first frame, {said}: game / static page | {times['game'][name]:.1f} ms / "
+                    f"{times['baseline'][name]:.1f} ms: {median:.2f} x ({low:.2f} to {high:.2f}) | {target} |")
+    rows = "\n".join(rows)
+    load = os.getloadavg()[0]
     return f"""{HEADING}
 
 Measured by `./scripts/bench-web` (`bench/web/bench_web.py`) on the `web` preset's
-site in headless Chromium ({time.strftime('%Y-%m-%d')}); the figures below are written by it.
+site in headless Chromium ({time.strftime('%Y-%m-%d')}, load average {load:.1f} at the end); the figures
+below are written by it.
 
 | What | Figure | Target |
 | --- | --- | --- |
-| A first visit, every file sent ({visit['requests']} requests), Brotli | {kb(visit['brotli'])} | at most 300 KB |
-| The same, gzip | {kb(visit['gzip'])} | at most 300 KB |
-| `varnok.wasm` alone, Brotli / gzip | {kb(visit['wasm_brotli'])} / {kb(visit['wasm_gzip'])} | at most 150 KB |
-| The hub's first frame (first contentful paint), median of {runs} | {frames['game']:.1f} ms | |
-| A static page of 40 placed labels and buttons in the same faces, median of {runs} | {frames['baseline']:.1f} ms | |
-| The hub against that page | {ratio:.2f} x | at most 1.2 x |
-| A click on "OK" in a fight until the page holds the exchange, median of {played['clicks']} \
-| {played['median_ms'] * 1000:.0f} µs | under 1 ms |
+| A first visit, every file sent ({visit['requests']} requests), gzip -9 of each \
+| {kb(visit['gzip'])} ({visit['gzip'] / 1024:.1f} KiB) | at most 300 KB |
+| `varnok.wasm` alone, gzip -9 | {kb(visit['wasm_gzip'])} | |
+{rows}
+| A click on "OK" in a fight until the frame that shows the exchange, p50 / p90 of {played['clicks']} \
+| {played['frame_p50']:.1f} ms / {played['frame_p90']:.1f} ms | under 16 ms at p90 |
+| Clicks whose exchange is in the first frame begun after the click \
+| {played['next_frame']} of {played['clicks']} | |
+| The page's script time for a click (Chromium's ScriptDuration), mean | \
+{played['script_per_click']:.2f} ms | |
+| The page's work for a click, from its handler to the window changed, median \
+| {played['work_median']:.2f} ms | under 1 ms |
 | After a whole fight, back at the hub: script heap in use | {kb(played['heap'])} | |
 | The same: WebAssembly memory | {kb(played['wasm_memory'])} | |
-| Both | {total / 1024 / 1024:.2f} MB | at most 10 MB |
+| Both | {total / 1e6:.2f} MB | at most 10 MB |
 
-A first visit counts what the server sends while the page starts and its service
-worker keeps the whole site; WOFF2 and PNG are counted as they are, the rest as
-Brotli (quality 11) and gzip (level 9) make it. The first frames are taken with warm
-caches (the game's worker serving it), the game and the static page each on an origin
-of its own, taking turns, after three rounds unmeasured. A click is timed in the page
-from the button's click to the first change of the game's elements, with draws queued
-so that neither side lands a strike; the WebAssembly memory holds the 5 MB stack
-that lets an imported file of up to the size limit cross into the module.
+First frames: medians of {rounds} rounds after {WARM_UP_ROUNDS} unmeasured; a ratio is taken within each
+round, then its median, with the middle half in brackets.
+
+What is measured. The first frame is the paint time (element timing's `renderTime`) of
+the last text of the window's controls to be painted, read the same way in both pages:
+a script the browser runs before each page's own marks every element of the window
+that holds text (the game's controls, not its "Загрузка…"; every placed control of the
+static page). The static page is 20 labels and 20 buttons placed in the game's window
+in two of its faces, its faces preloaded, its own copies of them beside it, served by
+the same server as the game. Cold is a fresh profile (nothing cached, no worker); warm
+is the browser ended and started again on that profile (the game's worker installed,
+the static page's files in the HTTP cache), a second visit; hot is a reload in that
+browser. A click on "OK" goes in as mouse input through the DevTools protocol, with
+draws queued so that neither side lands a strike; it is timed from the click event's
+time stamp until a task posted from the animation frame that holds the changed window
+runs, which is once that frame is painted, so it holds the wait for the display's next
+frame (up to 16.7 ms at 60 Hz). The page's script time is Chromium's `ScriptDuration`
+(its scripts and the module) over all the clicks, divided by them; the work from the
+handler to the window changed also holds the style and layout the page forces as it
+fits its texts. Bytes are what the server sent on a first visit while the page started
+and its worker kept the site, each file as gzip -9 makes it (the server sends them
+plain; a host that compresses at a lower level sends a little more). Memory is the
+script heap in use after a garbage collection (`Performance.getMetrics`) and the
+module's whole WebAssembly memory, 5 MB of it the stack that lets an imported file of
+up to the size limit cross into the module.
+
+What could flatter the figures, and what the method does about it. Caches: the cold
+visit has a profile of its own, so no HTTP cache, code cache or worker carries over;
+the operating system's file cache is warm for both pages alike. The same machine: the
+server is on 127.0.0.1, so no network time is in any figure, which favours the page
+with more requests and bytes (the game); a slow network is the loading test's, not
+this. Idle cores, or a load that comes and goes (other builds run on this machine):
+the pages take turns within each round, the first of them changing every round, and
+the ratios are paired within a round, so a drift of the machine touches both sides of
+a ratio alike; the load average is given above. Headless Chromium paints without a GPU,
+at 800 x 600 and a device pixel ratio of 1: a phone draws more slowly than this.
 """
 
 
@@ -310,13 +486,25 @@ def write(section):
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("site", type=pathlib.Path)
-    parser.add_argument("--runs", type=int, default=25)
+    parser.add_argument("--rounds", type=int, default=20)
+    parser.add_argument("--clicks", type=int, default=200)
     parser.add_argument("--no-write", action="store_true")
+    parser.add_argument("--only", choices=("visit", "frames", "fight"))
+    parser.add_argument("--also", type=pathlib.Path, help="another build of the site, timed in the same rounds")
     args = parser.parse_args(argv[1:])
+    if args.only == "frames":
+        print(first_frames(args.site, args.rounds, args.also))
+        return 0
+    if args.only == "fight":
+        print(fight(args.site.parent / "test-site", args.clicks))
+        return 0
     visit = first_visit(args.site)
-    frames = first_frames(args.site, args.runs)
-    played = fight(args.site.parent / "test-site", 200)
-    section = report(visit, frames, played, args.runs)
+    if args.only == "visit":
+        print(visit)
+        return 0
+    frames = first_frames(args.site, args.rounds)
+    played = fight(args.site.parent / "test-site", args.clicks)
+    section = report(visit, frames, played, args.rounds)
     print(section)
     if not args.no_write:
         write(section)

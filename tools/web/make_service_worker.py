@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the service worker of the site: the list of every file it keeps, each file's
+"""Writes the service worker of the site: the list of the files it keeps, each file's
 SHA-256 (the worker takes a version only when every file matches) and a version that
 changes whenever any of them does.
 usage: make_service_worker.py SITE_DIR TEMPLATE OUT
@@ -11,6 +11,9 @@ import re
 import sys
 
 WORKER = "sw.js"
+# Left on the server, not kept for offline play: the faces' licences, which the page never
+# reads; kept, they are bytes a first visit sends for nothing.
+NOT_KEPT = ("fonts/*.txt",)
 
 
 def placed(text, name, value):
@@ -36,12 +39,12 @@ def main(argv):
         digest.update(content)
         digests[name] = hashlib.sha256(content).hexdigest()
     # The folder itself is the page a visitor opens.
-    kept = ["./"] + files
+    kept = ["./"] + [f for f in files if not any(pathlib.PurePosixPath(f).match(p) for p in NOT_KEPT)]
     digests["./"] = digests["index.html"]
     text = template.read_text(encoding="utf-8")
     text = text.replace("@VERSION@", digest.hexdigest()[:16])
     text = placed(text, "FILES", json.dumps(kept))
-    text = placed(text, "DIGESTS", json.dumps(digests, sort_keys=True))
+    text = placed(text, "DIGESTS", json.dumps({f: digests[f] for f in kept}, sort_keys=True))
     out.write_text(text, encoding="utf-8")
     return 0
 
