@@ -5,7 +5,7 @@
 // no call made here waits itself.
 {
   const callOnce = ccall;
-  ccall = function(ident, returnType, argTypes, args, opts) {
+  ccall = function (ident, returnType, argTypes, args, opts) {
     const waiting = Asyncify.currData;
     if (!waiting) return callOnce(ident, returnType, argTypes, args, opts);
     Asyncify.currData = null;
@@ -15,5 +15,5 @@
       Asyncify.currData = waiting;
     }
   };
-  Module["ccall"] = ccall;
+  Module['ccall'] = ccall;
 }

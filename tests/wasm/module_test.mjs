@@ -144,7 +144,14 @@ test('the page is told of every screen shown, hidden and closed, in order', asyn
   assert.equal(game.form().screen, 'Centre');
   await game.click('Command1');
   assert.equal(game.form().screen, 'menu');
-  assert.deepEqual(screens(), ['shown menu', 'hidden menu', 'shown Centre', 'hidden Centre', 'shown menu', 'closed Centre']);
+  assert.deepEqual(screens(), [
+    'shown menu',
+    'hidden menu',
+    'shown Centre',
+    'hidden Centre',
+    'shown menu',
+    'closed Centre',
+  ]);
 });
 
 test('a click runs on after the message box is answered, and only then', async () => {
@@ -198,7 +205,10 @@ test('every change is made under the lock, on the saves as stored then', async (
   page.text = '[save2]\nname=Другой\n';
   page.calls = [];
   await game.click('Command8');
-  assert.deepEqual(page.calls.map((c) => c.join(' ')), ['lock', 'load true', 'store true', 'unlock']);
+  assert.deepEqual(
+    page.calls.map((c) => c.join(' ')),
+    ['lock', 'load true', 'store true', 'unlock'],
+  );
   assert.match(page.text, /\[save2\]\nname=Другой\n/);
   assert.match(page.text, /\[save1\]\nname=Fighter\n/);
 });
@@ -269,7 +279,11 @@ test('an imported file is taken only when it is a save the game reads', async (t
     ['text that is no save', utf8('hello\tworld\n'), { ok: false, why: 'noslots' }],
     ['another section only', utf8('[save3]\nname=Вася\n'), { ok: false, why: 'noslots' }],
     ['damaged, nothing read', utf8('[save1]\nname Вася\nstr\n'), { ok: false, why: 'damaged' }],
-    ['Windows-1251', Uint8Array.from([...utf8('[save1]\nname='), 0xc2, 0xe0, 0xf1, 0xff, 0x0a]), { ok: false, why: 'notutf8' }],
+    [
+      'Windows-1251',
+      Uint8Array.from([...utf8('[save1]\nname='), 0xc2, 0xe0, 0xf1, 0xff, 0x0a]),
+      { ok: false, why: 'notutf8' },
+    ],
     ['binary', utf8('\x7fELF\x02\x01\x01'), { ok: false, why: 'nottext' }],
     ['a NUL byte', Uint8Array.from([...utf8('[save1]\nname=a'), 0, 0x0a]), { ok: false, why: 'nottext' }],
     ['at the limit', utf8('[save1]\nname=x\n;' + 'x'.repeat(limit - 17) + '\n'), { ok: true, loadable: 1 }],
@@ -283,7 +297,14 @@ test('an imported file is taken only when it is a save the game reads', async (t
 test('queued draws are taken first, and a bad one queues none', async (t) => {
   const game = await start(new Page());
   const queue = (text) => game.module.ccall('varnok_queue_draws', 'number', ['string'], [text]);
-  for (const [text, count] of [['0.5 0.25', 2], ['', 0], ['  0  0.999 ', 2], ['0.5 1', -1], ['abc', -1], ['-0.1', -1]]) {
+  for (const [text, count] of [
+    ['0.5 0.25', 2],
+    ['', 0],
+    ['  0  0.999 ', 2],
+    ['0.5 1', -1],
+    ['abc', -1],
+    ['-0.1', -1],
+  ]) {
     await t.test(JSON.stringify(text), () => assert.equal(queue(text), count));
   }
 });
@@ -292,6 +313,9 @@ test('"Выход" ends the game: the page is told, and no click is taken after'
   const page = new Page();
   const game = await start(page);
   assert.deepEqual(await game.click('Command3'), { ok: true });
-  assert.deepEqual(page.calls.filter((c) => c[0] === 'exit'), [['exit']]);
+  assert.deepEqual(
+    page.calls.filter((c) => c[0] === 'exit'),
+    [['exit']],
+  );
   assert.equal((await game.click('Command6')).ok, false);
 });

@@ -265,7 +265,8 @@ export class FormView {
       drawn.box.id = `${form.screen}-${control.name}`;
       if (drawn.parent) drawn.parent.owned = [...(drawn.parent.owned ?? []), drawn.box.id];
     }
-    for (const drawn of this.drawn.values()) if (drawn.owned) drawn.box.setAttribute('aria-owns', drawn.owned.join(' '));
+    for (const drawn of this.drawn.values())
+      if (drawn.owned) drawn.box.setAttribute('aria-owns', drawn.owned.join(' '));
   }
 
   // Tab follows the document's order, so the controls stand in the document in the
@@ -284,7 +285,8 @@ export class FormView {
       let least = stops.get(control.name) ?? Infinity;
       if (control.kind !== 'frame') return least;
       const frame = this.drawn.get(control.name);
-      for (const [name, drawn] of this.drawn) if (within(drawn, frame)) least = Math.min(least, stops.get(name) ?? Infinity);
+      for (const [name, drawn] of this.drawn)
+        if (within(drawn, frame)) least = Math.min(least, stops.get(name) ?? Infinity);
       return least;
     };
     const keys = new Map();

@@ -192,7 +192,9 @@ class Page {
     } catch {
       return this.tell(refusal(file.name, 'unreadable', limit));
     }
-    const check = JSON.parse(this.game.ccall('varnok_check_saves', 'string', ['array', 'number'], [bytes, bytes.length]));
+    const check = JSON.parse(
+      this.game.ccall('varnok_check_saves', 'string', ['array', 'number'], [bytes, bytes.length]),
+    );
     if (check?.ok === false) return this.tell(refusal(file.name, check.why, limit));
     if (check?.ok !== true) throw new Error(`the module checked the file as ${JSON.stringify(check)}`);
     const text = textOf(bytes);
@@ -230,7 +232,11 @@ class Page {
     const stored = await this.saves.store(text);
     if (stored.ok) {
       askToKeepOnce()
-        .then((refused) => refused && this.toast('Постоянное хранение не разрешено: при нехватке места браузер может удалить сохранения.'))
+        .then(
+          (refused) =>
+            refused &&
+            this.toast('Постоянное хранение не разрешено: при нехватке места браузер может удалить сохранения.'),
+        )
         .catch((error) => console.warn('persistent storage:', error));
     }
     return stored;

@@ -11,8 +11,7 @@ export function watchResize() {
   window.addEventListener('resize', () => fits.clear());
 }
 
-const fitKey = ({ row }) =>
-  [row.kind, row.width, row.height, row.face, row.points, row.bold, row.text].join('\u0001');
+const fitKey = ({ row }) => [row.kind, row.width, row.height, row.face, row.points, row.bold, row.text].join('\u0001');
 
 export function fitTexts(items) {
   const unknown = [];

@@ -30,7 +30,9 @@ export function placeTouchTargets(root, drawn) {
       height: `${(target.bottom - target.top) / scale}px`,
     });
     const { focus } = one.item;
-    element.addEventListener('click', () => (focus.matches('input[type=text], textarea') ? focus.focus() : focus.click()));
+    element.addEventListener('click', () =>
+      focus.matches('input[type=text], textarea') ? focus.focus() : focus.click(),
+    );
     root.append(element);
   }
 }

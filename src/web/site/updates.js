@@ -27,5 +27,7 @@ export function watchForUpdates(offer) {
     })
     // Without its worker the game still plays, only not offline: said where a web
     // engineer looks, since the player has nothing to do about it.
-    .catch((error) => console.warn('Varnok: the service worker is not registered, so the game will not play offline:', error));
+    .catch((error) =>
+      console.warn('Varnok: the service worker is not registered, so the game will not play offline:', error),
+    );
 }

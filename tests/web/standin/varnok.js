@@ -25,9 +25,23 @@ function fail(how, onAbort) {
 }
 
 const row = (fields) => ({
-  text: '', container: '', visible: true, enabled: true, checked: false, face: null, points: 8.25,
-  bold: false, foreground: null, background: null, align: 'left', maxLength: 0, multiLine: false,
-  readOnly: false, border: true, spoken: fields.text ?? '', ...fields,
+  text: '',
+  container: '',
+  visible: true,
+  enabled: true,
+  checked: false,
+  face: null,
+  points: 8.25,
+  bold: false,
+  foreground: null,
+  background: null,
+  align: 'left',
+  maxLength: 0,
+  multiLine: false,
+  readOnly: false,
+  border: true,
+  spoken: fields.text ?? '',
+  ...fields,
 });
 
 function makeForm() {
@@ -36,17 +50,84 @@ function makeForm() {
     caption: 'Пробный экран',
     tabOrder: ['Text1', 'Command1', 'Option1', 'Option2', 'Command2'],
     controls: [
-      row({ name: 'Label1', kind: 'label', text: 'Varnok: пробный экран', left: 480, top: 240, width: 5400, height: 420, face: 'comic', points: 14.25 }),
+      row({
+        name: 'Label1',
+        kind: 'label',
+        text: 'Varnok: пробный экран',
+        left: 480,
+        top: 240,
+        width: 5400,
+        height: 420,
+        face: 'comic',
+        points: 14.25,
+      }),
       row({ name: 'Label2', kind: 'label', text: 'Имя:', left: 480, top: 840, width: 900, height: 255, spoken: 'Имя' }),
-      row({ name: 'Text1', kind: 'textbox', text: 'Fighter', left: 1440, top: 780, width: 1935, height: 315, maxLength: 10, spoken: 'Имя' }),
-      row({ name: 'Label3', kind: 'label', text: '0', left: 480, top: 1320, width: 900, height: 255, spoken: 'Нажатий: 0' }),
+      row({
+        name: 'Text1',
+        kind: 'textbox',
+        text: 'Fighter',
+        left: 1440,
+        top: 780,
+        width: 1935,
+        height: 315,
+        maxLength: 10,
+        spoken: 'Имя',
+      }),
+      row({
+        name: 'Label3',
+        kind: 'label',
+        text: '0',
+        left: 480,
+        top: 1320,
+        width: 900,
+        height: 255,
+        spoken: 'Нажатий: 0',
+      }),
       row({ name: 'Command1', kind: 'button', text: 'Сообщение', left: 1440, top: 1260, width: 1215, height: 375 }),
       row({ name: 'Frame1', kind: 'frame', text: 'Выбор', left: 3600, top: 1200, width: 2775, height: 1455 }),
-      row({ name: 'Option1', kind: 'option', text: 'Первый', left: 240, top: 360, width: 2000, height: 375, container: 'Frame1', checked: true }),
-      row({ name: 'Option2', kind: 'option', text: 'Второй', left: 240, top: 840, width: 2000, height: 375, container: 'Frame1' }),
+      row({
+        name: 'Option1',
+        kind: 'option',
+        text: 'Первый',
+        left: 240,
+        top: 360,
+        width: 2000,
+        height: 375,
+        container: 'Frame1',
+        checked: true,
+      }),
+      row({
+        name: 'Option2',
+        kind: 'option',
+        text: 'Второй',
+        left: 240,
+        top: 840,
+        width: 2000,
+        height: 375,
+        container: 'Frame1',
+      }),
       row({ name: 'Shape1', kind: 'shape', left: 480, top: 2040, width: 1500, height: 255, background: '#ff0000' }),
-      row({ name: 'Text2', kind: 'textbox', text: 'Первая строка.', left: 480, top: 2880, width: 5760, height: 1335, multiLine: true, readOnly: true, spoken: 'Журнал' }),
-      row({ name: 'Label4', kind: 'label', text: 'Очень длинная подпись, которой не хватает места в своей рамке', left: 480, top: 4440, width: 1800, height: 255 }),
+      row({
+        name: 'Text2',
+        kind: 'textbox',
+        text: 'Первая строка.',
+        left: 480,
+        top: 2880,
+        width: 5760,
+        height: 1335,
+        multiLine: true,
+        readOnly: true,
+        spoken: 'Журнал',
+      }),
+      row({
+        name: 'Label4',
+        kind: 'label',
+        text: 'Очень длинная подпись, которой не хватает места в своей рамке',
+        left: 480,
+        top: 4440,
+        width: 1800,
+        height: 255,
+      }),
       row({ name: 'Command2', kind: 'button', text: 'Выход', left: 4800, top: 5040, width: 1335, height: 375 }),
     ],
   };
@@ -77,7 +158,8 @@ export default async function createVarnok({ varnokHost, onAbort }) {
       return '{"ok":true}';
     },
     varnok_select: (name) => {
-      for (const c of form.controls) if (c.kind === 'option' && c.container === find(name).container) c.checked = c.name === name;
+      for (const c of form.controls)
+        if (c.kind === 'option' && c.container === find(name).container) c.checked = c.name === name;
       return '{"ok":true}';
     },
     varnok_type: (name, text) => {
