@@ -135,10 +135,19 @@ StoreOutcome writeBeside(const std::wstring& target, const std::string& bytes) {
     if (old != INVALID_FILE_ATTRIBUTES) {
         (void)::SetFileAttributesW(fresh.c_str(), old & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED));
     }
-    const bool swapped =
-        ::MoveFileExW(fresh.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-    if (swapped) return StoreOutcome::Done;
-    error = ::GetLastError();
+    // A file anyone holds open is not replaced (by Wine at all, by Windows unless every
+    // holder lets it be deleted), and another game reading the store or following a link
+    // to it holds it for a moment: the swap is tried again until the patience runs out.
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    for (;;) {
+        if (::MoveFileExW(fresh.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0) {
+            return StoreOutcome::Done;
+        }
+        error = ::GetLastError();
+        const bool held = error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION;
+        if (!held || std::chrono::steady_clock::now() >= deadline) break;
+        std::this_thread::sleep_for(kRetryEvery);
+    }
     ::DeleteFileW(fresh.c_str());
     return failure(error);
 }
@@ -158,6 +167,44 @@ std::wstring fullPath(std::wstring path) {
 }
 
 StoreMedium::Loaded unreadable() { return {StoreMedium::Kept::Unreadable, {}}; }
+
+// The file a path names once every link on the way and in its place is followed, so
+// that a save through a link lands in the file it points at and the link stays (a
+// rename over the link would put a file in its place), and two games through two links
+// share one lock. The path itself when nothing opens there; empty for a link that
+// points at nothing, whose target cannot be made through it.
+std::wstring linkedFile(const std::wstring& path) {
+    const Handle file(
+        ::CreateFileW(path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!file.valid()) {
+        const DWORD attributes = ::GetFileAttributesW(path.c_str());
+        const bool link = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+        return link ? std::wstring() : path;
+    }
+    constexpr DWORD kDosPath = FILE_NAME_NORMALIZED | VOLUME_NAME_DOS;
+    const DWORD length = ::GetFinalPathNameByHandleW(file.get(), nullptr, 0, kDosPath);
+    if (length == 0) return path;
+    std::wstring linked(length, L'\0');
+    const DWORD written = ::GetFinalPathNameByHandleW(file.get(), linked.data(), length, kDosPath);
+    if (written == 0 || written >= length) return path;
+    linked.resize(written);
+    return linked;
+}
+
+// Whether something the system does not show stands at an absent store's place: under
+// Wine a link that points at nothing looks absent, yet a save renamed over it would
+// replace the link. A file made anew there says so by finding the name taken; one that
+// is made is gone once closed.
+bool unseenEntry(const std::wstring& path) {
+    const HANDLE probe = ::CreateFileW(path.c_str(), GENERIC_READ, kShareAll, nullptr, CREATE_NEW,
+                                       FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (probe != INVALID_HANDLE_VALUE) {
+        ::CloseHandle(probe);
+        return false;
+    }
+    const DWORD error = ::GetLastError();
+    return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
+}
 
 // The lock file, opened to be locked (`opened`), or why not. One the player may not write
 // (left by the game run as an administrator) is opened for reading, which is all its
@@ -183,7 +230,7 @@ StoreOutcome openLock(const std::wstring& path, HANDLE& opened) {
 
 }  // namespace
 
-Win32FileMedium::Win32FileMedium(std::wstring file) : file_(fullPath(std::move(file))) {}
+Win32FileMedium::Win32FileMedium(std::wstring file) : file_(fullPath(std::move(file))), place_(file_) {}
 
 Win32FileMedium::~Win32FileMedium() { unlock(); }
 
@@ -193,14 +240,16 @@ StoreOutcome Win32FileMedium::lock() {
     if (file_.empty()) return StoreOutcome::NotWritable;
     const Kind kind = kindOf(file_);
     if (kind == Kind::Other || kind == Kind::Failing) return StoreOutcome::Unreadable;
-    if (!makeFolders(folderOf(file_))) return StoreOutcome::NotWritable;
+    place_ = kind == Kind::File ? linkedFile(file_) : file_;
+    if (place_.empty()) return StoreOutcome::NotWritable;
+    if (!makeFolders(folderOf(place_))) return StoreOutcome::NotWritable;
     // A store the player made read-only is theirs not to touch.
-    const DWORD attributes = ::GetFileAttributesW(file_.c_str());
+    const DWORD attributes = ::GetFileAttributesW(place_.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
         return StoreOutcome::NotWritable;
     }
 
-    const std::wstring lockFile = file_ + L".lock";
+    const std::wstring lockFile = place_ + L".lock";
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
     for (;;) {
         HANDLE handle = INVALID_HANDLE_VALUE;
@@ -209,6 +258,8 @@ StoreOutcome Win32FileMedium::lock() {
         OVERLAPPED whole{};
         if (::LockFileEx(file.get(), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &whole) != 0) {
             lock_ = file.release();
+            // Looked at under the lock: another game's first save may have just made it.
+            if (kindOf(place_) == Kind::Absent && unseenEntry(place_)) return StoreOutcome::NotWritable;
             return StoreOutcome::Done;
         }
         const DWORD error = ::GetLastError();
@@ -221,6 +272,7 @@ StoreOutcome Win32FileMedium::lock() {
 // The lock file stays: one removed while another game opens it would be refused to that
 // game (a file being deleted cannot be opened), and told as unusable.
 void Win32FileMedium::unlock() {
+    place_ = file_;
     if (lock_ == nullptr) return;
     OVERLAPPED whole{};
     ::UnlockFileEx(lock_, 0, 1, 0, &whole);
@@ -229,13 +281,13 @@ void Win32FileMedium::unlock() {
 }
 
 StoreMedium::Loaded Win32FileMedium::load() {
-    switch (kindOf(file_)) {
+    switch (kindOf(place_)) {
     case Kind::Absent: return {Kept::Absent, {}};
     case Kind::Other:
     case Kind::Failing: return unreadable();
     case Kind::File: break;
     }
-    const Handle file(::CreateFileW(file_.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+    const Handle file(::CreateFileW(place_.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
                                     FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
     if (!file.valid()) return isAbsence(::GetLastError()) ? Loaded{Kept::Absent, {}} : unreadable();
     // A pipe in the file's place (as Wine shows a named pipe of the file system) is
@@ -257,11 +309,11 @@ StoreMedium::Loaded Win32FileMedium::load() {
     return loaded;
 }
 
-StoreOutcome Win32FileMedium::replace(const std::string& bytes) { return writeBeside(file_, bytes); }
+StoreOutcome Win32FileMedium::replace(const std::string& bytes) { return writeBeside(place_, bytes); }
 
 bool Win32FileMedium::keepDamagedCopy(const std::string& original) {
     // One copy, the newest: an older one was of a file that was mended since.
-    const std::wstring copy = file_ + L".damaged";
+    const std::wstring copy = place_ + L".damaged";
     return kindOf(copy) != Kind::Other && writeBeside(copy, original) == StoreOutcome::Done;
 }
 
@@ -270,9 +322,11 @@ namespace {
 // The player's roaming application data, as %APPDATA% names it.
 std::wstring perUserFile() {
     wchar_t folder[MAX_PATH] = {};
-    // Without one, no file: the saves are then refused, never written where the game
-    // happens to run.
-    if (::SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder) != S_OK) return {};
+    // Made when the profile has none yet. Without one, no file: the saves are then
+    // refused, never written where the game happens to run.
+    if (::SHGetFolderPathW(nullptr, CSIDL_APPDATA | CSIDL_FLAG_CREATE, nullptr, SHGFP_TYPE_CURRENT, folder) != S_OK) {
+        return {};
+    }
     return std::wstring(folder) + L"\\Varnok\\Varnok.conf";
 }
 

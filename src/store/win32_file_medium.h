@@ -12,7 +12,8 @@ namespace varnok {
 // seconds, then told as held), the new text is written beside the old, flushed and
 // swapped in whole; a file the player made read-only is not replaced; only a file on
 // disk is read (a folder or a pipe in its place is unreadable and left alone); a damaged
-// file's original is kept beside it as ".damaged".
+// file's original is kept beside it as ".damaged". Through a link the file it points at
+// is changed and the link stays; a link that points at nothing is not written.
 class Win32FileMedium final : public StoreMedium {
 public:
     explicit Win32FileMedium(std::wstring file);
@@ -28,6 +29,7 @@ public:
 
 private:
     std::wstring file_;
+    std::wstring place_;    // the file itself, links followed, while a change runs
     void* lock_ = nullptr;  // the lock file's HANDLE while a change runs
 };
 
