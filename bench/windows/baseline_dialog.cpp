@@ -52,9 +52,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
     RECT frame{0, 0, kWidth, kHeight};
     ::AdjustWindowRectEx(&frame, kStyle, FALSE, WS_EX_DLGMODALFRAME);
-    HWND window = ::CreateWindowExW(WS_EX_DLGMODALFRAME, windowClass.lpszClassName, L"Меню", kStyle, CW_USEDEFAULT,
-                                    CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top, nullptr,
-                                    nullptr, instance, nullptr);
+    HWND window =
+        ::CreateWindowExW(WS_EX_DLGMODALFRAME, windowClass.lpszClassName, L"Меню", kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                          frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance, nullptr);
     if (window == nullptr) return 1;
     // 8.25 points at 96 dpi, as the game's default face.
     HFONT font = ::CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_TT_ONLY_PRECIS,

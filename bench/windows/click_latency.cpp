@@ -42,7 +42,8 @@ BOOL CALLBACK findOk(HWND child, LPARAM lParam) {
     ::GetWindowTextW(child, text, 8);
     ::GetClassNameW(child, kind, 16);
     if (std::wcscmp(text, L"OK") == 0 && _wcsicmp(kind, L"Button") == 0 && ::IsWindowVisible(child)) {
-        *reinterpret_cast<HWND*>(lParam) = child;
+        // The enumeration passes our pointer through its LPARAM.
+        *reinterpret_cast<HWND*>(lParam) = child;  // NOLINT(performance-no-int-to-ptr)
         return FALSE;
     }
     return TRUE;
@@ -96,8 +97,9 @@ int measure(int clicks) {
     const auto at = [](const std::vector<double>& sorted, double q) {
         return sorted[static_cast<std::size_t>(q * static_cast<double>(sorted.size() - 1))];
     };
-    std::printf("{\"clicks\": %d, \"median_ms\": %.3f, \"q1_ms\": %.3f, \"q3_ms\": %.3f, \"handling_median_ms\": %.3f}\n",
-                clicks, at(latencies, 0.5), at(latencies, 0.25), at(latencies, 0.75), at(handling, 0.5));
+    std::printf(
+        "{\"clicks\": %d, \"median_ms\": %.3f, \"q1_ms\": %.3f, \"q3_ms\": %.3f, \"handling_median_ms\": %.3f}\n",
+        clicks, at(latencies, 0.5), at(latencies, 0.25), at(latencies, 0.75), at(handling, 0.5));
     return 0;
 }
 

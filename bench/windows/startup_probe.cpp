@@ -23,7 +23,8 @@ struct Search {
 };
 
 BOOL CALLBACK findShown(HWND window, LPARAM lParam) {
-    auto& search = *reinterpret_cast<Search*>(lParam);
+    // The enumeration passes our pointer through its LPARAM.
+    auto& search = *reinterpret_cast<Search*>(lParam);  // NOLINT(performance-no-int-to-ptr)
     DWORD owner = 0;
     ::GetWindowThreadProcessId(window, &owner);
     if (owner == search.process && ::IsWindowVisible(window)) search.shown = true;
@@ -46,8 +47,7 @@ int wmain(int argc, wchar_t** argv) {
     LARGE_INTEGER end;
     ::QueryPerformanceFrequency(&frequency);
     ::QueryPerformanceCounter(&begin);
-    if (!::CreateProcessW(argv[1], command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                          &started)) {
+    if (!::CreateProcessW(argv[1], command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started)) {
         std::fprintf(stderr, "varnok_startup_probe: the program did not start (error %lu)\n", ::GetLastError());
         return 1;
     }
@@ -69,8 +69,8 @@ int wmain(int argc, wchar_t** argv) {
         std::fprintf(stderr, "varnok_startup_probe: no memory figures (error %lu)\n", ::GetLastError());
         status = 1;
     } else {
-        const double ms = static_cast<double>(end.QuadPart - begin.QuadPart) * 1000.0 /
-                          static_cast<double>(frequency.QuadPart);
+        const double ms =
+            static_cast<double>(end.QuadPart - begin.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
         std::printf("%.3f %llu\n", ms, static_cast<unsigned long long>(memory.PeakWorkingSetSize));
     }
     ::TerminateProcess(started.hProcess, 0);
