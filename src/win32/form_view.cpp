@@ -173,7 +173,7 @@ void FormView::create(const Control& c, std::size_t index) {
         extended = WS_EX_CLIENTEDGE;
         style |= WS_TABSTOP | alignEdit(c.alignment);
         // Every multi-line box of the designs is read-only: the narration.
-        style |= c.multiLine ? ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL : ES_AUTOHSCROLL;
+        style |= c.multiLine ? ES_MULTILINE | ES_AUTOVSCROLL : ES_AUTOHSCROLL;
         if (c.readOnly) style |= ES_READONLY;
         break;
     case ControlKind::Frame:
@@ -502,7 +502,26 @@ void FormView::syncText(const Form& form, const Control& c, Drawn& d) {
     }
     // Only when it differs from what the control holds, so the caret stays where the
     // player typed and the narration keeps its scroll.
-    if (shown != textOf(w)) ::SetWindowTextW(w, shown.c_str());
+    if (shown == textOf(w)) return;
+    ::SetWindowTextW(w, shown.c_str());
+    if (c.kind == ControlKind::TextBox && c.multiLine) syncScrollBar(d);
+}
+
+// The narration has a scroll bar once its text outgrows the box, and none before.
+void FormView::syncScrollBar(const Drawn& d) {
+    HWND w = d.window;
+    const bool had = (::GetWindowLongW(w, GWL_STYLE) & WS_VSCROLL) != 0;
+    if (had) ::ShowScrollBar(w, SB_VERT, FALSE);
+    HDC dc = ::GetDC(w);
+    HGDIOBJ before = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(w, WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics{};
+    ::GetTextMetricsW(dc, &metrics);
+    ::SelectObject(dc, before);
+    ::ReleaseDC(w, dc);
+    RECT area;
+    ::SendMessageW(w, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
+    const auto lines = static_cast<LONG>(::SendMessageW(w, EM_GETLINECOUNT, 0, 0));
+    if (lines * metrics.tmHeight > area.bottom - area.top) ::ShowScrollBar(w, SB_VERT, TRUE);
 }
 
 void FormView::syncTip(Drawn& d, const std::wstring& whole) {

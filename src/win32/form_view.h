@@ -81,6 +81,7 @@ private:
     void syncOne(const Form& form, const Control& control, Drawn& drawn);
     void syncText(const Form& form, const Control& control, Drawn& drawn);
     void syncTip(Drawn& drawn, const std::wstring& whole);
+    void syncScrollBar(const Drawn& drawn);
     void syncEnabled(const Form& form);
     void syncNames(const Form& form);
     void command(WORD id, WORD code);
