@@ -1,0 +1,165 @@
+#!/usr/bin/env python3
+"""The Windows edition's benchmarks under Wine on a private Xvfb, written into
+docs/performance.md between <!-- windows: begin --> and <!-- windows: end -->.
+
+Start-up and memory: varnok.exe against a plain Win32 dialog of 40 controls in the same
+faces (varnok_baseline_dialog.exe), each started by varnok_startup_probe.exe, which
+times it from CreateProcess until it first waits for input with its window shown and
+its first frame painted, and reads its peak working set then. The two run in rounds,
+in turn first and second, a pause before each run; every round once with the programs
+on one processor (as taskset -c 0: the probe and the program it starts) and once on
+all, the two in turn. Ratios are paired within a round, then their median. Then the
+click on "OK" in a fight to its frame (varnok_click_latency.exe), on all processors
+and on one.
+usage: report.py BUILD_DIR DOC [ROUNDS]
+"""
+import datetime
+import json
+import os
+import re
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import xvfb  # noqa: E402
+from startup import middle  # noqa: E402
+
+BEGIN, END = "<!-- windows: begin -->", "<!-- windows: end -->"
+WINE = "/usr/lib/wine/wine64"
+WINESERVER = "/usr/lib/wine/wineserver"
+WARM_UP = 4
+PAUSE = 0.3  # seconds before each run
+ONE = "one processor"
+ALL = "all processors"
+
+
+def windows_path(path):
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+
+def wine(env, cpus, *args, timeout=120):
+    """Runs a Windows program on the processors given; its output. Into files, not pipes:
+    the services Wine starts in the prefix inherit them and outlive the program."""
+    before = os.sched_getaffinity(0)
+    os.sched_setaffinity(0, cpus)  # inherited by the program and what it starts
+    try:
+        with tempfile.TemporaryFile("w+") as out, tempfile.TemporaryFile("w+") as err:
+            done = subprocess.run([WINE, *args], env=env, stdout=out, stderr=err, timeout=timeout)
+            out.seek(0)
+            err.seek(0)
+            if done.returncode != 0:
+                raise RuntimeError(f"{args[0]} ended with status {done.returncode}: {err.read().strip()}")
+            return out.read()
+    finally:
+        os.sched_setaffinity(0, before)
+
+
+def run_once(env, cpus, probe, program):
+    ms, peak = wine(env, cpus, probe, windows_path(program)).split()
+    return {"time": float(ms), "memory": int(peak)}
+
+
+def startup(env, build, rounds):
+    programs = {"game": os.path.join(build, "varnok.exe"),
+                "dialog": os.path.join(build, "windows", "bench", "varnok_baseline_dialog.exe")}
+    probe = os.path.join(build, "windows", "bench", "varnok_startup_probe.exe")
+    cpus = os.sched_getaffinity(0)
+    modes = {ONE: {min(cpus)}, ALL: cpus}
+    measured = {mode: [] for mode in modes}
+    for round_ in range(WARM_UP + rounds):
+        order = list(programs) if round_ % 2 == 0 else list(reversed(programs))
+        mode_order = list(modes) if round_ % 4 < 2 else list(reversed(modes))
+        for mode in mode_order:
+            runs = {}
+            for name in order:
+                time.sleep(PAUSE)
+                runs[name] = run_once(env, modes[mode], probe, programs[name])
+            if round_ >= WARM_UP:
+                measured[mode].append(runs)
+    lines = [f"{rounds} rounds after {WARM_UP} to warm up, each program once a round on one processor and once "
+             f"on all {len(cpus)}, each first in every other round, {PAUSE * 1000:.0f} ms before each run; "
+             "medians, with the middle half in brackets; a ratio is taken within each round, then its median.", "",
+             "| program | processors | start to first frame | peak working set | size |", "|---|---|---|---|---|"]
+    for name, path in programs.items():
+        for mode in modes:
+            runs = [r[name] for r in measured[mode]]
+            memory = statistics.median(r["memory"] for r in runs) / 1048576
+            lines.append(f"| {name} | {mode} | {middle([r['time'] for r in runs], 1, ' ms')} | {memory:.1f} MiB "
+                         f"| {os.path.getsize(path) / 1000:.0f} kB |")
+    lines += ["", "| game / dialog, paired within each round | one processor | all processors | target |",
+              "|---|---|---|---|"]
+    for what, key in (("start to first frame", "time"), ("peak working set", "memory")):
+        cells = " | ".join(middle([r["game"][key] / r["dialog"][key] for r in measured[mode]], 3) for mode in modes)
+        lines.append(f"| {what} | {cells} | at most 1.1 |")
+    size = os.path.getsize(programs["game"])
+    lines.append(f"| varnok.exe's size | {size / 1000:.0f} kB | {size / 1000:.0f} kB | under 600 kB |")
+    return "\n".join(lines)
+
+
+def click(env, build, clicks):
+    program = os.path.join(build, "windows", "bench", "varnok_click_latency.exe")
+    lines = [f"{clicks} clicks on \"OK\" in a fight that lasts, in the window under Wine on Xvfb, after 50 to warm "
+             "up: from BM_CLICK (the press and the release) until every WM_PAINT the click caused is done and "
+             "nothing is left in the window's queue; beside it, the click's handling alone (to the end of "
+             "BM_CLICK, before any paint).", "",
+             "| click on \"OK\" to its frame | median | middle half | handling alone, median | target |",
+             "|---|---|---|---|---|"]
+    cpus = os.sched_getaffinity(0)
+    for mode, on in ((ALL, cpus), (ONE, {min(cpus)})):
+        result = json.loads(wine(env, on, program, str(clicks), timeout=600))
+        lines.append(f"| {mode} | {result['median_ms']:.2f} ms | {result['q1_ms']:.2f} to {result['q3_ms']:.2f} ms "
+                     f"| {result['handling_median_ms']:.2f} ms | median under 2 ms |")
+    return "\n".join(lines)
+
+
+def machine(env):
+    cpu = "unknown processor"
+    with open("/proc/cpuinfo") as info:
+        for line in info:
+            if line.startswith("model name"):
+                cpu = line.split(":", 1)[1].strip()
+                break
+    wine = subprocess.run([WINE, "--version"], env=env, capture_output=True, text=True).stdout.strip()
+    return (f"Machine: {cpu}, {os.cpu_count()} logical processors; {wine} (Debian's wine64), its server kept "
+            f"running; Xvfb; load average {os.getloadavg()[0]:.1f} at the start; "
+            f"measured {datetime.date.today().isoformat()}.")
+
+
+def main(argv):
+    if len(argv) not in (3, 4):
+        print(__doc__, file=sys.stderr)
+        return 2
+    build, doc = argv[1], argv[2]
+    rounds = int(argv[3]) if len(argv) == 4 else 24
+    prefix = os.path.join(os.path.abspath(build), "bench-wine")
+    shutil.rmtree(prefix, ignore_errors=True)
+    env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": os.environ.get("HOME", "/root"),
+           "WINEPREFIX": prefix, "WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml="}
+    with xvfb.display() as display:
+        env["DISPLAY"] = display
+        wine(env, os.sched_getaffinity(0), "wineboot", "--init", timeout=300)
+        # One server for every run, as a desktop session keeps its own.
+        server = subprocess.Popen([WINESERVER, "--foreground", "--persistent"], env=env)
+        try:
+            sections = [machine(env), startup(env, build, rounds), click(env, build, 1000)]
+        finally:
+            subprocess.run([WINESERVER, "-k"], env=env)
+            server.wait(timeout=60)
+    block = BEGIN + "\n" + "\n\n".join(sections) + "\n" + END
+    with open(doc) as page:
+        text = page.read()
+    if BEGIN not in text or END not in text:
+        raise SystemExit(f"{doc} lacks the lines {BEGIN} and {END}")
+    text = re.sub(re.escape(BEGIN) + ".*?" + re.escape(END), lambda _: block, text, flags=re.S)
+    with open(doc, "w") as page:
+        page.write(text)
+    print(block)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
