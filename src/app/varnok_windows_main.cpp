@@ -7,11 +7,20 @@
 // clang-format on
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "form/clock_random_source.h"
 #include "store/win32_file_medium.h"
 #include "win32/faces.h"
 #include "win32/windowed_game.h"
+
+// An exception nothing catches ends the program as std::terminate always does, only
+// without the note libstdc++'s default handler writes to the standard error a window
+// program has none of. Defined here, that handler and its name demangler (45 KB of
+// varnok.exe) are never linked.
+namespace __gnu_cxx {
+void __verbose_terminate_handler() { std::abort(); }
+}  // namespace __gnu_cxx
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     // The annotation service behind the accessible names is a COM object.

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "form/decimal_text.h"
+
 namespace varnok {
 namespace {
 
@@ -49,12 +51,9 @@ std::optional<double> parseNumber(std::string_view text) {
         if (point < text.size() && text[point] == ',') rewritten[point - (plus ? 1 : 0)] = '.';
         text = rewritten;
     }
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value == 0 ? 0.0 : value;  // no "-0"
+    const std::optional<double> value = readDecimal(text);
+    if (!value) return std::nullopt;
+    return *value == 0 ? 0.0 : *value;  // no "-0"
 }
 
 std::string formatNumber(double value) {
@@ -74,9 +73,7 @@ std::string formatNumber(double value) {
         const int n = std::snprintf(buffer.data(), buffer.size(), "%.0f", value);
         return std::string(buffer.data(), static_cast<std::size_t>(n));
     }
-    const auto [end, error] =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
-    return std::string(buffer.data(), end);
+    return writeFraction(value);
 }
 
 }  // namespace varnok

@@ -1,7 +1,6 @@
 #include "form/queued_draws.h"
 
-#include <charconv>
-#include <system_error>
+#include "form/decimal_text.h"
 
 namespace varnok {
 
@@ -14,14 +13,13 @@ bool readDraws(std::string_view text, std::vector<double>& draws, std::string_vi
         const std::string_view word = text.substr(start, end - start);
         start = end + 1;
         if (word.empty()) continue;
-        double r = 0;
-        const auto [last, error] = std::from_chars(word.data(), word.data() + word.size(), r);
-        if (error != std::errc() || last != word.data() + word.size() || !(r >= 0 && r < 1)) {
+        const std::optional<double> r = readDecimal(word);
+        if (!r || !(*r >= 0 && *r < 1)) {
             draws.resize(before);
             bad = word;
             return false;
         }
-        draws.push_back(r);
+        draws.push_back(*r);
     }
     return true;
 }

@@ -29,6 +29,11 @@ TEST(FormatNumber, FractionsKeepTheirDigitsAndNeverAnExponent) {
     EXPECT_EQ(formatNumber(2.5), "2.5");
     EXPECT_EQ(formatNumber(-0.1), "-0.1");
     EXPECT_EQ(formatNumber(1e-7), "0.0000001");
+    // The shortest text that reads back, not the nearest: beside a power of two the
+    // nearest 16-digit text reads back as the double below.
+    EXPECT_EQ(formatNumber(std::ldexp(1.0, -24)), "0.00000005960464477539063");
+    EXPECT_EQ(formatNumber(0.1 + 0.2), "0.30000000000000004");
+    EXPECT_EQ(formatNumber(-4503599627370495.5), "-4503599627370495.5");
 }
 
 TEST(FormatNumber, NoFiniteValueOverflowsIntoText) {
