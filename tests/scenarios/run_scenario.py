@@ -203,6 +203,26 @@ def check_expected(path, lines):
             raise SystemExit(f"{path}:{number}: the expected line is not a JSON object")
 
 
+# Under Wine a program now and then never starts: it hangs or ends before its first
+# line, printing nothing on either stream. Where the suite says so (VARNOK_RETRY_UNSTARTED),
+# such a run, which read nothing and wrote nothing, is run once more, and said. A run
+# that printed anything is judged as it is.
+def run_driver(command, script):
+    tries = 2 if os.environ.get("VARNOK_RETRY_UNSTARTED") else 1
+    for attempt in range(1, tries + 1):
+        try:
+            done = subprocess.run(command, input=script, capture_output=True, timeout=60)
+        except subprocess.TimeoutExpired as hung:
+            if attempt == tries or hung.stdout or hung.stderr:
+                raise
+            print(f"{command[0]}: hung without a word; run again", file=sys.stderr)
+            continue
+        if done.returncode == 0 or done.stdout or done.stderr or attempt == tries:
+            return done
+        print(f"{command[0]}: ended ({done.returncode}) without a word; run again", file=sys.stderr)
+    return done
+
+
 def main(argv):
     if len(argv) != 3:
         print(__doc__, file=sys.stderr)
@@ -225,7 +245,7 @@ def main(argv):
             else:
                 arguments = ["--store", store] if use_store else []
             script = ("\n".join(run.script) + "\n").encode("utf-8")
-            done = subprocess.run([driver] + arguments, input=script, capture_output=True, timeout=60)
+            done = run_driver([driver] + arguments, script)
             try:
                 actual = done.stdout.decode("utf-8").splitlines()
             except UnicodeDecodeError as bad:

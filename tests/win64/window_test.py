@@ -269,7 +269,10 @@ def main():
     read, write = os.pipe()
     s.shots.mkdir(parents=True, exist_ok=True)
     server_log = open(s.shots / "xvfb.log", "w")
-    server = subprocess.Popen([xvfb, "-displayfd", str(write), "-screen", "0", "1600x1200x24", "-nolisten", "tcp"],
+    server = subprocess.Popen([xvfb, "-displayfd", str(write), "-screen", "0", "1600x1200x24", "-nolisten", "tcp",
+                               # No reset when the last client leaves, which a client
+                               # connecting in that moment would not survive.
+                               "-noreset"],
                               pass_fds=[write], stdout=server_log, stderr=subprocess.STDOUT)
     os.close(write)
     s.env["DISPLAY"] = ":" + os.read(read, 64).decode().strip()
