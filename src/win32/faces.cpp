@@ -42,7 +42,7 @@ bool registerFaces() {
 }
 
 FaceCache::~FaceCache() {
-    for (const auto& [key, font] : fonts_) ::DeleteObject(font);
+    for (const auto& [key, made] : fonts_) ::DeleteObject(made.font);
 }
 
 double FaceCache::emPixels(const std::optional<FontSpec>& spec, UINT dpi) {
@@ -59,16 +59,35 @@ GlyphAdvances& FaceCache::advancesFor(const std::optional<FontSpec>& spec) {
     return *made;
 }
 
-HFONT FaceCache::fontFor(const std::optional<FontSpec>& spec, UINT dpi) {
+HFONT FaceCache::fontFor(const std::optional<FontSpec>& spec, UINT dpi) { return madeFor(spec, dpi).font; }
+
+int FaceCache::height(const std::optional<FontSpec>& spec, UINT dpi) { return madeFor(spec, dpi).height; }
+
+int FaceCache::lineSpacing(const std::optional<FontSpec>& spec, UINT dpi) {
+    const Made& made = madeFor(spec, dpi);
+    return made.height + made.leading;
+}
+
+const FaceCache::Made& FaceCache::madeFor(const std::optional<FontSpec>& spec, UINT dpi) {
     const FontSpec font = spec.value_or(FontSpec{Face::SansSerif, kDefaultPoints, false});
     const auto key = std::make_tuple(static_cast<int>(font.face), font.points, font.bold, dpi);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     const auto pixels = static_cast<int>(emPixels(spec, dpi));
-    HFONT made =
+    Made made;
+    made.font =
         ::CreateFontW(-pixels, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                       OUT_TT_ONLY_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH, familyOf(font.face));
-    fonts_.emplace(key, made);
-    return made;
+    // Measured once here: asking a control's DC each time it is synced or painted costs
+    // a trip to Wine's server.
+    HDC dc = ::CreateCompatibleDC(nullptr);
+    HGDIOBJ before = ::SelectObject(dc, made.font);
+    TEXTMETRICW metrics{};
+    ::GetTextMetricsW(dc, &metrics);
+    ::SelectObject(dc, before);
+    ::DeleteDC(dc);
+    made.height = static_cast<int>(metrics.tmHeight);
+    made.leading = static_cast<int>(metrics.tmExternalLeading);
+    return fonts_.emplace(key, made).first->second;
 }
 
 }  // namespace varnok::win32

@@ -28,12 +28,23 @@ public:
 
     // Absent: the window's default face.
     HFONT fontFor(const std::optional<FontSpec>& spec, UINT dpi);
+    // Its face's height in pixels, and with the leading it asks between lines: what a
+    // line of its text takes.
+    int height(const std::optional<FontSpec>& spec, UINT dpi);
+    int lineSpacing(const std::optional<FontSpec>& spec, UINT dpi);
     // The face's em in pixels at the DPI, and its designed advances.
     static double emPixels(const std::optional<FontSpec>& spec, UINT dpi);
     GlyphAdvances& advancesFor(const std::optional<FontSpec>& spec);
 
 private:
-    std::map<std::tuple<int, double, bool, UINT>, HFONT> fonts_;
+    struct Made {
+        HFONT font = nullptr;
+        int height = 0;
+        int leading = 0;
+    };
+    const Made& madeFor(const std::optional<FontSpec>& spec, UINT dpi);
+
+    std::map<std::tuple<int, double, bool, UINT>, Made> fonts_;
     std::map<std::pair<int, bool>, std::unique_ptr<GlyphAdvances>> advances_;
 };
 

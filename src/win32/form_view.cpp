@@ -387,7 +387,10 @@ void FormView::setDpi(UINT dpi, const Form& form) {
     RECT client;
     ::GetClientRect(::GetParent(window_), &client);
     ::SetWindowPos(window_, nullptr, 0, 0, client.right, client.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
-    for (Drawn& d : drawn_) d.current = false;
+    for (Drawn& d : drawn_) {
+        d.current = false;
+        d.placed = false;
+    }
     sync(form);
 }
 
@@ -396,8 +399,13 @@ void FormView::sync(const Form& form) {
     const std::vector<Control>& controls = form.controls();
     bool changed = false;
     syncing_ = true;
-    HWND focus = ::GetFocus();
-    for (Panel& p : panels_) p.shown = ::IsWindowVisible(drawn_[p.frame].window) != FALSE;
+    bool anyClosed = false;
+    for (Panel& p : panels_) {
+        p.shown = ::IsWindowVisible(drawn_[p.frame].window) != FALSE;
+        anyClosed = anyClosed || !p.shown;
+    }
+    // The focus is the server's to tell: asked only when a panel may open.
+    HWND focus = anyClosed ? ::GetFocus() : nullptr;
     for (std::size_t i = 0; i < controls.size() && i < drawn_.size(); ++i) {
         Drawn& d = drawn_[i];
         if (d.current && controls[i].look() == d.synced) continue;
@@ -418,11 +426,18 @@ void FormView::sync(const Form& form) {
 
 void FormView::syncOne(const Form& form, const Control& c, Drawn& d) {
     HWND w = d.window;
-    ::SetWindowPos(w, nullptr, pixels(c.geometry.left, dpi_), pixels(c.geometry.top, dpi_),
-                   pixels(c.geometry.width, dpi_), pixels(c.geometry.height, dpi_), SWP_NOZORDER | SWP_NOACTIVATE);
+    // Under Wine every call that reaches a window costs a trip to its server: a control
+    // is told only what changed since it was last synced, or everything when it is new
+    // or the DPI changed.
+    const ControlLook& was = d.synced;
+    const bool fresh = !d.placed;
+    if (fresh || c.geometry != was.geometry) {
+        ::SetWindowPos(w, nullptr, pixels(c.geometry.left, dpi_), pixels(c.geometry.top, dpi_),
+                       pixels(c.geometry.width, dpi_), pixels(c.geometry.height, dpi_), SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     const bool shown = (::GetWindowLongW(w, GWL_STYLE) & WS_VISIBLE) != 0;
     if (shown != c.visible) ::ShowWindow(w, c.visible ? SW_SHOWNA : SW_HIDE);
-    if (c.kind != ControlKind::Shape) {
+    if (c.kind != ControlKind::Shape && (fresh || c.font != was.font)) {
         ::SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(faces_.fontFor(c.font, dpi_)), FALSE);
     }
     switch (c.kind) {
@@ -440,59 +455,59 @@ void FormView::syncOne(const Form& form, const Control& c, Drawn& d) {
             ::SendMessageW(w, EM_SETLIMITTEXT, c.maxLength > 0 ? static_cast<WPARAM>(std::max(c.maxLength, held)) : 0,
                            0);
         }
-        ::SendMessageW(w, EM_SETREADONLY, c.readOnly ? TRUE : FALSE, 0);
+        if (fresh || c.readOnly != was.readOnly) ::SendMessageW(w, EM_SETREADONLY, c.readOnly ? TRUE : FALSE, 0);
         break;
     case ControlKind::Shape:
-        ::SetWindowLongPtrW(w, kShapeFill, c.background ? static_cast<LONG_PTR>(colourOf(*c.background)) : -1);
-        ::SetWindowLongPtrW(w, kShapeBorder, c.border ? 1 : 0);
+        if (fresh || c.background != was.background || c.border != was.border) {
+            ::SetWindowLongPtrW(w, kShapeFill, c.background ? static_cast<LONG_PTR>(colourOf(*c.background)) : -1);
+            ::SetWindowLongPtrW(w, kShapeBorder, c.border ? 1 : 0);
+        }
         break;
     case ControlKind::Label:
     case ControlKind::Button:
     case ControlKind::Frame: break;
     }
-    syncText(form, c, d);
-    ::InvalidateRect(w, nullptr, TRUE);
+    // A new text repaints its control as it is set; any other change is painted here.
+    ControlLook restyled = c.look();
+    restyled.text = was.text;
+    const bool repaint = fresh || restyled != was;
+    syncText(form, c, d, repaint);
+    if (repaint) ::InvalidateRect(w, nullptr, TRUE);
+    d.placed = true;
 }
 
-void FormView::syncText(const Form& form, const Control& c, Drawn& d) {
+void FormView::syncText(const Form& form, const Control& c, Drawn& d, bool repainted) {
     HWND w = d.window;
     std::wstring shown;
     switch (c.kind) {
     case ControlKind::Label:
     case ControlKind::Frame: {
         const std::wstring whole = widen(c.text);
-        HDC dc = ::GetDC(w);
-        HGDIOBJ before = ::SelectObject(dc, faces_.fontFor(c.font, dpi_));
         SIZE room{pixels(c.geometry.width, dpi_), pixels(c.geometry.height, dpi_)};
+        const int lineSpacing = faces_.lineSpacing(c.font, dpi_);
         if (c.kind == ControlKind::Frame) {
             // One line, as far from the right border as it starts from the left one.
             room.cx = std::max(0L, room.cx - ::MulDiv(2 * kCaptionInset, static_cast<int>(dpi_), kDesignedDpi));
             room.cy = 0;
-        } else {
-            TEXTMETRICW metrics{};
-            ::GetTextMetricsW(dc, &metrics);
+        } else if (room.cy < 2 * lineSpacing) {
             // A label of more than one line keeps its whole box: its neighbours stand
             // beside one of its lines only.
-            if (room.cy < 2 * (metrics.tmHeight + metrics.tmExternalLeading)) {
-                room.cx = pixels(labelTextRight(form, c) - c.geometry.left, dpi_);
-            }
+            room.cx = pixels(labelTextRight(form, c) - c.geometry.left, dpi_);
         }
-        TEXTMETRICW metrics{};
-        ::GetTextMetricsW(dc, &metrics);
-        const int lineSpacing = static_cast<int>(metrics.tmHeight + metrics.tmExternalLeading);
         GlyphAdvances& advances = faces_.advancesFor(c.font);
         const double em = FaceCache::emPixels(c.font, dpi_);
         const FittedText fitted = fitText([&advances, em](std::wstring_view text) { return advances.width(text, em); },
                                           lineSpacing, whole, room);
-        ::SelectObject(dc, before);
-        ::ReleaseDC(w, dc);
         d.cut = !fitted.whole;
         syncTip(d, fitted.whole ? std::wstring() : whole);
         // A label draws its lines and a frame its caption; a label holds its whole
         // text for what reads it, a frame none, so the system draws its border whole.
         shown = c.kind == ControlKind::Frame ? std::wstring() : whole;
-        if (d.lines != fitted.shown) ::InvalidateRect(w, nullptr, FALSE);
+        // A label given a new text repaints itself as it takes it; a frame's caption
+        // may leave its border, so what lay under the longer one is painted too.
+        const bool relined = d.lines != fitted.shown;
         d.lines = fitted.shown;
+        if (relined && !repainted && shown == d.held) ::InvalidateRect(w, nullptr, c.kind == ControlKind::Frame);
         break;
     }
     case ControlKind::Button:
@@ -501,27 +516,23 @@ void FormView::syncText(const Form& form, const Control& c, Drawn& d) {
     case ControlKind::Shape: return;
     }
     // Only when it differs from what the control holds, so the caret stays where the
-    // player typed and the narration keeps its scroll.
-    if (shown == textOf(w)) return;
+    // player typed and the narration keeps its scroll. What a box the player can type
+    // in holds is asked of it; any other control holds what it was last given.
+    const bool typable = c.kind == ControlKind::TextBox && !(c.readOnly && d.synced.readOnly && d.placed);
+    if (shown == (typable ? textOf(w) : d.held)) return;
     ::SetWindowTextW(w, shown.c_str());
-    if (c.kind == ControlKind::TextBox && c.multiLine) syncScrollBar(d);
+    d.held = std::move(shown);
+    if (c.kind == ControlKind::TextBox && c.multiLine) syncScrollBar(c, d);
 }
 
 // The narration has a scroll bar once its text outgrows the box, and none before.
-void FormView::syncScrollBar(const Drawn& d) {
+void FormView::syncScrollBar(const Control& c, const Drawn& d) {
     HWND w = d.window;
-    const bool had = (::GetWindowLongW(w, GWL_STYLE) & WS_VSCROLL) != 0;
-    if (had) ::ShowScrollBar(w, SB_VERT, FALSE);
-    HDC dc = ::GetDC(w);
-    HGDIOBJ before = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(w, WM_GETFONT, 0, 0)));
-    TEXTMETRICW metrics{};
-    ::GetTextMetricsW(dc, &metrics);
-    ::SelectObject(dc, before);
-    ::ReleaseDC(w, dc);
+    if ((::GetWindowLongW(w, GWL_STYLE) & WS_VSCROLL) != 0) ::ShowScrollBar(w, SB_VERT, FALSE);
     RECT area;
     ::SendMessageW(w, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
     const auto lines = static_cast<LONG>(::SendMessageW(w, EM_GETLINECOUNT, 0, 0));
-    if (lines * metrics.tmHeight > area.bottom - area.top) ::ShowScrollBar(w, SB_VERT, TRUE);
+    if (lines * faces_.height(c.font, dpi_) > area.bottom - area.top) ::ShowScrollBar(w, SB_VERT, TRUE);
 }
 
 void FormView::syncTip(Drawn& d, const std::wstring& whole) {
@@ -531,11 +542,18 @@ void FormView::syncTip(Drawn& d, const std::wstring& whole) {
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
     tool.hwnd = ::GetParent(d.window);
     tool.uId = reinterpret_cast<UINT_PTR>(d.window);
-    if (!d.tip.empty()) ::SendMessageW(tips_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    const bool had = !d.tip.empty();
     d.tip = whole;
-    if (whole.empty()) return;
     tool.lpszText = d.tip.data();
-    ::SendMessageW(tips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    // A tip that stays only changes its text: adding a tool subclasses its control
+    // again, which costs several trips to Wine's server.
+    if (had && !whole.empty()) {
+        ::SendMessageW(tips_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    } else if (had) {
+        ::SendMessageW(tips_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    } else {
+        ::SendMessageW(tips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
 }
 
 // A control inside a disabled frame is disabled too, and shows it.

@@ -62,10 +62,12 @@ private:
         ControlKind kind = ControlKind::Label;
         ControlLook synced;    // the look the control last showed
         bool current = false;  // false until synced, and once the player acts on it
+        bool placed = false;   // placed and sized at the view's DPI, in its face
         bool cut = false;      // its text shown cut short with "…"
         std::wstring tip;      // the whole text of one cut short, in its tooltip
         std::wstring spoken;   // its accessible name
         std::wstring lines;    // a label's text as it is drawn, fitted to its box
+        std::wstring held;     // the window text last given to it
     };
     struct Panel {
         std::size_t frame;
@@ -79,9 +81,10 @@ private:
     LRESULT handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void create(const Control& control, std::size_t index);
     void syncOne(const Form& form, const Control& control, Drawn& drawn);
-    void syncText(const Form& form, const Control& control, Drawn& drawn);
+    // `repainted`: the whole control is painted again anyway.
+    void syncText(const Form& form, const Control& control, Drawn& drawn, bool repainted);
     void syncTip(Drawn& drawn, const std::wstring& whole);
-    void syncScrollBar(const Drawn& drawn);
+    void syncScrollBar(const Control& control, const Drawn& drawn);
     void syncEnabled(const Form& form);
     void syncNames(const Form& form);
     void command(WORD id, WORD code);

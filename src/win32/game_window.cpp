@@ -131,7 +131,11 @@ void GameWindow::refresh() {
     // A sync that moves the focus or sets a control must not start another one.
     if (refreshing_) return;
     refreshing_ = true;
-    ::SetWindowTextW(window_, widen(screen->form().caption()).c_str());
+    // The title bar is the X server's: set only when it changes.
+    if (std::wstring caption = widen(screen->form().caption()); caption != caption_) {
+        ::SetWindowTextW(window_, caption.c_str());
+        caption_ = std::move(caption);
+    }
     syncKeepingFocus(*current_, screen->form());
     refreshing_ = false;
 }

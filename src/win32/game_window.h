@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/game.h"
@@ -71,6 +72,7 @@ private:
     // Views of closed screens, let go once the click that closed them has ended.
     std::vector<std::unique_ptr<FormView>> leaving_;
     FormView* current_ = nullptr;
+    std::wstring caption_;  // the title last set
     HWND focus_ = nullptr;  // kept while another window is active
     int acting_ = 0;        // actions running, nested under a message box
     bool refreshing_ = false;
