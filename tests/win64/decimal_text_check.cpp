@@ -3,6 +3,7 @@
 // the plain reader takes what from_chars takes, over awkward values and millions of
 // random ones.
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -49,7 +50,8 @@ void checkRead(const std::string& text) {
     ++reads;
     const std::optional<double> got = varnok::readDecimal(text);
     const std::optional<double> want = expectedValue(text);
-    const bool same = got.has_value() == want.has_value() && (!got || std::memcmp(&*got, &*want, sizeof(double)) == 0);
+    const bool same = got.has_value() == want.has_value() &&
+                      (!got || std::bit_cast<std::uint64_t>(*got) == std::bit_cast<std::uint64_t>(*want));
     if (!same && ++faults <= 20) {
         std::printf("read \"%s\": %a, from_chars %a\n", text.c_str(), got ? *got : -1.0, want ? *want : -1.0);
     }

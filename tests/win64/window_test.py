@@ -295,7 +295,9 @@ def main():
         return 0
     except Fault as fault:
         if server.poll() is not None:
-            print(f"FAIL at {args.dpi} dpi: the X server ended ({server.returncode}), see {server_log.name}: {fault}",
+            server_log.flush()
+            said = pathlib.Path(server_log.name).read_text(errors="replace").strip() or "nothing"
+            print(f"FAIL at {args.dpi} dpi: the X server ended ({server.returncode}), saying:\n{said}\n{fault}",
                   file=sys.stderr)
             return 1
         s.shot("at-fault")
