@@ -120,16 +120,21 @@ def main(argv):
         "### The core and the window\n\n" + core_tables(build),
         "### A click in the window\n\n" + click_latency(build),
     ]
-    block = BEGIN + "\n" + "\n\n".join(s.strip() for s in sections) + "\n" + END
+    write_block(doc, BEGIN, END, [s.strip() for s in sections])
+    return 0
+
+
+def write_block(doc, begin, end, sections):
+    """Puts the sections between the lines begin and end of doc, the rest left as it is."""
+    block = begin + "\n" + "\n\n".join(sections) + "\n" + end
     with open(doc) as page:
         text = page.read()
-    if BEGIN not in text or END not in text:
-        raise SystemExit(f"{doc} lacks the lines {BEGIN} and {END}")
-    text = re.sub(re.escape(BEGIN) + ".*?" + re.escape(END), lambda _: block, text, flags=re.S)
+    if begin not in text or end not in text:
+        raise SystemExit(f"{doc} lacks the lines {begin} and {end}")
+    text = re.sub(re.escape(begin) + ".*?" + re.escape(end), lambda _: block, text, flags=re.S)
     with open(doc, "w") as page:
         page.write(text)
     print(block)
-    return 0
 
 
 if __name__ == "__main__":

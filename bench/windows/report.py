@@ -16,7 +16,6 @@ usage: report.py BUILD_DIR DOC [ROUNDS]
 import datetime
 import json
 import os
-import re
 import shutil
 import statistics
 import subprocess
@@ -26,6 +25,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import xvfb  # noqa: E402
+from report import write_block  # noqa: E402
 from startup import middle  # noqa: E402
 
 BEGIN, END = "<!-- windows: begin -->", "<!-- windows: end -->"
@@ -149,15 +149,7 @@ def main(argv):
         finally:
             subprocess.run([WINESERVER, "-k"], env=env)
             server.wait(timeout=60)
-    block = BEGIN + "\n" + "\n\n".join(sections) + "\n" + END
-    with open(doc) as page:
-        text = page.read()
-    if BEGIN not in text or END not in text:
-        raise SystemExit(f"{doc} lacks the lines {BEGIN} and {END}")
-    text = re.sub(re.escape(BEGIN) + ".*?" + re.escape(END), lambda _: block, text, flags=re.S)
-    with open(doc, "w") as page:
-        page.write(text)
-    print(block)
+    write_block(doc, BEGIN, END, sections)
     return 0
 
 
