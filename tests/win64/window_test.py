@@ -254,6 +254,30 @@ def locations(s):
         s.wait_screen("menu")
 
 
+def start_server(xvfb, log):
+    """An Xvfb on a display it picks, and that display's name. Several starting at once
+    on one machine can meet over a display number; the one that loses it may end before
+    it has told its number (seen in a fresh root: "server already running", then "Cannot
+    write display number"). Such a start, which nothing has used yet, is made again."""
+    for attempt in range(3):
+        read, write = os.pipe()
+        server = subprocess.Popen([xvfb, "-displayfd", str(write), "-screen", "0", "1600x1200x24", "-nolisten",
+                                   "tcp",
+                                   # No reset when the last client leaves, which a client
+                                   # connecting in that moment would not survive.
+                                   "-noreset"],
+                                  pass_fds=[write], stdout=log, stderr=subprocess.STDOUT)
+        os.close(write)
+        with os.fdopen(read) as pipe:
+            number = pipe.readline().strip()
+        time.sleep(0.2)
+        if number and server.poll() is None:
+            return server, ":" + number
+        server.wait()
+        print(f"Xvfb ended as it started ({server.returncode}); starting another", file=sys.stderr)
+    raise SystemExit("Xvfb would not start: see " + log.name)
+
+
 def main():
     parser = argparse.ArgumentParser()
     for option in ("--wine", "--game", "--probe", "--driver", "--prefix", "--shots"):
@@ -266,17 +290,9 @@ def main():
         print("Xvfb and xdotool are needed: install the Debian packages xvfb and xdotool", file=sys.stderr)
         return 1
     s = Session(args)
-    read, write = os.pipe()
     s.shots.mkdir(parents=True, exist_ok=True)
     server_log = open(s.shots / "xvfb.log", "w")
-    server = subprocess.Popen([xvfb, "-displayfd", str(write), "-screen", "0", "1600x1200x24", "-nolisten", "tcp",
-                               # No reset when the last client leaves, which a client
-                               # connecting in that moment would not survive.
-                               "-noreset"],
-                              pass_fds=[write], stdout=server_log, stderr=subprocess.STDOUT)
-    os.close(write)
-    s.env["DISPLAY"] = ":" + os.read(read, 64).decode().strip()
-    os.close(read)
+    server, s.env["DISPLAY"] = start_server(xvfb, server_log)
     game = None
     try:
         s.prepare_prefix()
