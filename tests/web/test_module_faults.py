@@ -38,10 +38,13 @@ class ModuleFaults(PageTest):
 
 class SavesLimit(PageTest):
     def import_file(self, size):
-        with tempfile.TemporaryDirectory() as folder:
-            path = pathlib.Path(folder) / 'Большой.conf'
-            path.write_bytes(b'[save1]\nname=x\n' + b';' * (size - 16) + b'\n')
-            self.driver.find_element(By.ID, 'import-file').send_keys(str(path))
+        # The page reads the file after the choice, in its own time: the file stays
+        # until the test ends.
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        path = pathlib.Path(folder.name) / 'Большой.conf'
+        path.write_bytes(b'[save1]\nname=x\n' + b';' * (size - 16) + b'\n')
+        self.driver.find_element(By.ID, 'import-file').send_keys(str(path))
 
     def test_a_file_is_held_to_the_limit_the_module_gives(self):
         # The stand-in's limit is 64 KiB, the game's a mebibyte.

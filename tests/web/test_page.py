@@ -141,9 +141,10 @@ class Keyboard(PageTest):
             path = pathlib.Path(folder) / 'Varnok.conf'
             path.write_text('[save1]\nname=Вася\n', encoding='utf-8')
             self.driver.find_element(By.ID, 'import-file').send_keys(str(path))
-        dialog = self.driver.find_element(By.ID, 'confirm')
-        # The file is read before the question is put.
-        WebDriverWait(self.driver, 10).until(lambda d: dialog.is_displayed())
+            dialog = self.driver.find_element(By.ID, 'confirm')
+            # The file is read before the question is put, in the page's own time: it
+            # stays until then.
+            WebDriverWait(self.driver, 10).until(lambda d: dialog.is_displayed())
         ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
         self.assertFalse(dialog.is_displayed())
         self.assertIsNone(self.message())
