@@ -12,6 +12,9 @@ import tempfile
 import time
 import unittest
 
+from selenium.common.exceptions import WebDriverException
+from selenium.webdriver.support.ui import WebDriverWait
+
 HERE = pathlib.Path(__file__).resolve().parent
 ROOT = HERE.parents[1]
 sys.path.insert(0, str(ROOT / "bench" / "web"))
@@ -75,8 +78,13 @@ navigator.serviceWorker.getRegistration().then(async (registration) => {
         self.assertTrue(waiting, "the new worker is not waiting")
         both = self.caches()
         self.assertEqual(len(both), 2, "the new version keeps a cache of its own beside the one in use")
+        # Taking the new worker reloads the page; a script sent while it reloads is lost,
+        # so the old page is marked and the new one awaited before anything is asked.
         self.driver.execute_script(
+            "window.varnokOldPage = true;"
             "navigator.serviceWorker.getRegistration().then((r) => r.waiting.postMessage({type: 'skip-waiting'}))")
+        WebDriverWait(self.driver, 30, ignored_exceptions=(WebDriverException,)).until(lambda d: d.execute_script(
+            "return !window.varnokOldPage && document.body.classList.contains('ready')"))
         deadline = time.time() + 10
         while time.time() < deadline and len(self.caches()) != 1:
             time.sleep(0.1)
