@@ -22,13 +22,17 @@ def run(*command, env=None):
     return subprocess.run(command, check=True, capture_output=True, text=True, env=env).stdout
 
 
-def machine():
-    cpu = "unknown processor"
+def processor():
+    """The processor's model name, as the kernel reports it."""
     with open("/proc/cpuinfo") as info:
         for line in info:
             if line.startswith("model name"):
-                cpu = line.split(":", 1)[1].strip()
-                break
+                return line.split(":", 1)[1].strip()
+    return "unknown processor"
+
+
+def machine():
+    cpu = processor()
     qt = run("dpkg-query", "-W", "-f=${Version}", "libqt6core6") if os.path.exists("/usr/bin/dpkg-query") else "?"
     compiler = run("c++", "--version").splitlines()[0]
     # Other work on the machine slows every program alike, the baselines too; the ratios

@@ -25,7 +25,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import xvfb  # noqa: E402
-from report import write_block  # noqa: E402
+from report import processor, write_block  # noqa: E402
 from startup import middle  # noqa: E402
 
 BEGIN, END = "<!-- windows: begin -->", "<!-- windows: end -->"
@@ -117,12 +117,7 @@ def click(env, build, clicks):
 
 
 def machine(env):
-    cpu = "unknown processor"
-    with open("/proc/cpuinfo") as info:
-        for line in info:
-            if line.startswith("model name"):
-                cpu = line.split(":", 1)[1].strip()
-                break
+    cpu = processor()
     wine = subprocess.run([WINE, "--version"], env=env, capture_output=True, text=True).stdout.strip()
     return (f"Machine: {cpu}, {os.cpu_count()} logical processors; {wine} (Debian's wine64), its server kept "
             f"running; Xvfb; load average {os.getloadavg()[0]:.1f} at the start; "
