@@ -5,7 +5,8 @@
 # after fewer libraries are tried (under callgrind the loader's part goes from 16.0 to
 # 15.0 M instructions). Every library still binds each symbol to the one definition
 # the whole program uses; only the libraries that define none of them are skipped
-# sooner. Not under the sanitizers, whose own library must come first.
+# sooner. libc by its file name: given as -lc (a linker script) it was still listed
+# after libm. Not under the sanitizers, whose own library must come first.
 function(varnok_load_order target)
   if(VARNOK_SANITIZE OR VARNOK_FUZZ)
     return()
