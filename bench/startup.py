@@ -17,7 +17,8 @@ ratio alike. Every round is run twice, the programs on one processor (as `taskse
 0`: the program and its threads on processor 0) and on all of them, the two in turn.
 
 --also NAME=PATH adds another program, such as the game built from an older commit,
-so that it is measured in the same rounds, beside the others.
+so that it is measured in the same rounds, beside the others; the game's start-up and
+processor time are then given against it too, paired as the rest.
 Prints the figures as Markdown.
 usage: startup.py BUILD_DIR [RUNS] [--also NAME=PATH ...]
 """
@@ -136,11 +137,15 @@ def main(argv):
     print("|---|---|---|---|")
     targets = [("start-up", "time", dialog, "at most 1.00"), ("start-up", "time", bare, "at most 1.40"),
                ("processor time", "cpu", dialog, ""), ("peak RSS", "rss", dialog, "at most 1.03")]
-    for others in [game] + [name for name, _ in also]:
-        for what, key, under, target in targets:
-            digits = 3 if key == "rss" else 2
-            cells = " | ".join(middle(paired(mode, others, under, key), digits) for mode in modes)
-            print(f"| {others} / {under}, {what} | {cells} | {target if others == game else ''} |")
+    # Each other build against the baselines, and the game against it in the same rounds.
+    rows = [(game, under, what, key, target) for what, key, under, target in targets]
+    for name, _ in also:
+        rows += [(name, under, what, key, "") for what, key, under, _ in targets]
+        rows += [(game, name, what, key, "") for what, key in (("start-up", "time"), ("processor time", "cpu"))]
+    for over, under, what, key, target in rows:
+        digits = 3 if key == "rss" else 2
+        cells = " | ".join(middle(paired(mode, over, under, key), digits) for mode in modes)
+        print(f"| {over} / {under}, {what} | {cells} | {target} |")
     print(f"| game, stripped binary | {size[game] / 1000:.0f} kB | {size[game] / 1000:.0f} kB | under 400 kB |")
     return 0
 
