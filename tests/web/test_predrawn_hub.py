@@ -110,6 +110,13 @@ class PredrawnHub(PageTest):
         self.wait_ready()
         self.wait("return !!document.querySelector('#game [data-name]')")
 
+    def hub_seen(self):
+        return self.driver.execute_script(
+            "return document.querySelector('#game .view').checkVisibility({visibilityProperty: true})")
+
+    def busy(self):
+        return self.driver.execute_script("return document.getElementById('game').getAttribute('aria-busy')")
+
     def mouse(self, x, y):
         for kind in ('mousePressed', 'mouseReleased'):
             self.cdp('Input.dispatchMouseEvent', {'type': kind, 'x': x, 'y': y, 'button': 'left', 'clickCount': 1})
@@ -135,7 +142,7 @@ class PredrawnHub(PageTest):
             if control['kind'] not in ('textbox', 'shape'):
                 self.assertEqual(captions[control['name']], control['text'], control['name'])
         # Without its script no face is known to be in: the hub stays unseen, the frame says why.
-        self.assertFalse(self.driver.execute_script("return document.querySelector('#game .view').checkVisibility({visibilityProperty: true})"))
+        self.assertFalse(self.hub_seen())
         self.assertEqual(self.driver.find_element('id', 'loading').text,
                          'Для игры нужен JavaScript: разрешите его этому сайту в настройках браузера.')
 
@@ -149,16 +156,15 @@ class PredrawnHub(PageTest):
         self.assertEqual(self.driver.execute_script("return document.querySelectorAll('#game .view').length"), 1)
         self.assertEqual(len(taken[0]), len(self.form()['controls']))
         self.assertEqual(mismatches(self.driver, self.form()), [])
-        self.assertIsNone(self.driver.execute_script("return document.getElementById('game').getAttribute('aria-busy')"))
+        self.assertIsNone(self.busy())
 
     def test_before_the_module_answers_the_hub_is_seen_busy_and_takes_no_input(self):
         HoldingHandler.held.clear()
         self.visit(self.server.url)
         self.wait_shown()
         before = self.driver.execute_script(DRAWN)
-        self.assertTrue(self.driver.execute_script("return document.querySelector('#game .view').checkVisibility({visibilityProperty: true})"))
-        self.assertEqual(self.driver.execute_script("return document.getElementById('game').getAttribute('aria-busy')"),
-                         'true')
+        self.assertTrue(self.hub_seen())
+        self.assertEqual(self.busy(), 'true')
         self.assertEqual(self.driver.find_element('id', 'loading-text').text, 'Загрузка…')
         # A click on "Бар", and a click into the name box with typing: nothing takes them.
         self.mouse(*self.centre('Command4'))
