@@ -47,10 +47,10 @@ return {focused: document.activeElement.closest('[data-name]')?.dataset.name ?? 
 
 
 class HoldingHandler(QuietHandler):
-    """Holds the module's WebAssembly while `held` is clear, refuses it while `refused`;
-    the service worker is never served."""
+    """Holds each file named in `held` until its event is set, refuses the module's
+    WebAssembly while `refused`; the service worker is never served."""
 
-    held = threading.Event()
+    held = {}
     refused = False
 
     def do_GET(self):
@@ -58,9 +58,21 @@ class HoldingHandler(QuietHandler):
         if name == 'sw.js' or (name == 'varnok.wasm' and self.refused):
             self.send_error(503)
             return
-        if name == 'varnok.wasm':
-            self.held.wait(30)
+        if name in self.held:
+            self.held[name].wait(30)
         super().do_GET()
+
+    @classmethod
+    def hold(cls, name):
+        cls.held[name] = threading.Event()
+        return cls.held[name]
+
+    @classmethod
+    def release_all(cls):
+        for event in cls.held.values():
+            event.set()
+        cls.held.clear()
+        cls.refused = False
 
 
 class PredrawnHub(PageTest):
@@ -86,12 +98,10 @@ class PredrawnHub(PageTest):
         super().tearDownClass()
 
     def setUp(self):
-        HoldingHandler.held.set()
-        HoldingHandler.refused = False
+        HoldingHandler.release_all()
 
     def tearDown(self):
-        HoldingHandler.held.set()
-        HoldingHandler.refused = False
+        HoldingHandler.release_all()
         self.cdp('Emulation.setScriptExecutionDisabled', {'value': False})
 
     def visit(self, url):
@@ -159,7 +169,7 @@ class PredrawnHub(PageTest):
         self.assertIsNone(self.busy())
 
     def test_before_the_module_answers_the_hub_is_seen_busy_and_takes_no_input(self):
-        HoldingHandler.held.clear()
+        module = HoldingHandler.hold('varnok.wasm')
         self.visit(self.server.url)
         self.wait_shown()
         before = self.driver.execute_script(DRAWN)
@@ -173,7 +183,7 @@ class PredrawnHub(PageTest):
         self.assertIsNone(self.driver.execute_script(
             "return document.activeElement.closest('#game') && document.activeElement.outerHTML"))
         self.assertEqual(self.driver.execute_script(DRAWN), before)
-        HoldingHandler.held.set()
+        module.set()
         self.wait_ready()
         self.wait("return !document.querySelector('#game [inert]')")
         # Nothing done before was applied later: the hub as it started, its focus as ever.
@@ -186,6 +196,22 @@ class PredrawnHub(PageTest):
                          {n: (d['rect'], d['caption'], d['text']) for n, d in before.items()})
         self.click('Command4')
         self.assertEqual(self.form()['screen'], 'Bar')
+
+    def test_the_hub_is_seen_only_once_every_face_is_in(self):
+        face = HoldingHandler.hold('fonts/ComicRelief-700.woff2')
+        self.visit(self.server.url)
+        self.wait("return document.querySelectorAll('#game [data-name]').length > 0"
+                  " && document.readyState !== 'loading'")
+        self.assertFalse(self.hub_seen())
+        self.assertEqual(self.driver.find_element('id', 'loading-text').text, 'Загрузка…')
+        self.driver.execute_script(
+            "new MutationObserver((_, o) => { if (!document.documentElement.classList.contains('faces')) return;"
+            "  window.facesWhenSeen = [...document.fonts].map((f) => f.status); o.disconnect(); })"
+            ".observe(document.documentElement, {attributes: true});")
+        face.set()
+        self.wait_shown()
+        self.assertTrue(self.hub_seen())
+        self.assertEqual(self.driver.execute_script('return window.facesWhenSeen'), ['loaded'] * 4)
 
     def test_a_module_that_does_not_arrive_is_told_over_the_whole_window(self):
         HoldingHandler.refused = True

@@ -286,8 +286,8 @@ export class FormView {
     const boxes = [...this.root.children];
     if (boxes.length !== form.controls.length || this.root.dataset.screen !== form.screen) return null;
     const made = new Map(boxes.map((box) => [box.dataset.name, box]));
-    const fits = ({ name, kind }) => made.get(name)?.classList.contains(kind);
-    return made.size === boxes.length && form.controls.every(fits) ? made : null;
+    const matches = ({ name, kind }) => made.get(name)?.classList.contains(kind);
+    return made.size === boxes.length && form.controls.every(matches) ? made : null;
   }
 
   // Drawn as the window draws its widgets: in the table's order, a frame's controls
