@@ -124,6 +124,9 @@ class PredrawnHub(PageTest):
         return self.driver.execute_script(
             "return document.querySelector('#game .view').checkVisibility({visibilityProperty: true})")
 
+    def controls_drawn(self):
+        return self.driver.execute_script("return document.querySelectorAll('#game [data-name]').length")
+
     def busy(self):
         return self.driver.execute_script("return document.getElementById('game').getAttribute('aria-busy')")
 
@@ -164,9 +167,31 @@ class PredrawnHub(PageTest):
         self.assertEqual(taken, plain)
         # One set of the hub's controls, drawn as the form holds it, and no view beside it.
         self.assertEqual(self.driver.execute_script("return document.querySelectorAll('#game .view').length"), 1)
-        self.assertEqual(len(taken[0]), len(self.form()['controls']))
+        self.assertEqual(self.controls_drawn(), len(self.form()['controls']))
         self.assertEqual(mismatches(self.driver, self.form()), [])
         self.assertIsNone(self.busy())
+
+    def test_a_drawn_hub_that_is_not_the_games_is_put_right(self):
+        page = (self.folder / 'index.html').read_text(encoding='utf-8')
+        label = page[page.index('<div class="control label" data-name="Label11"'):]
+        label = label[:label.index('</div>') + len('</div>')]
+        cases = {
+            # Another version's page: a caption says something else.
+            'a caption': page.replace('<span class="caption">Выход</span>', '<span class="caption">Старое</span>'),
+            'a control too few': page.replace(label, ''),
+            'another screen': page.replace('data-screen="menu"', 'data-screen="Bar"'),
+        }
+        self.addCleanup(shutil.copy, ROOT / 'src' / 'web' / 'site' / 'index.html', self.plain_folder / 'index.html')
+        for case, changed in cases.items():
+            with self.subTest(case):
+                self.assertNotEqual(changed, page)
+                (self.plain_folder / 'index.html').write_text(changed, encoding='utf-8')
+                self.visit_ready(self.plain.url)
+                self.assertEqual(mismatches(self.driver, self.form()), [])
+                self.assertEqual(self.driver.execute_script("return document.querySelectorAll('#game .view').length"),
+                                 1)
+                self.assertEqual(self.controls_drawn(), len(self.form()['controls']))
+                self.assertEqual(self.shown_text('Command3'), 'Выход')
 
     def test_before_the_module_answers_the_hub_is_seen_busy_and_takes_no_input(self):
         module = HoldingHandler.hold('varnok.wasm')
@@ -183,6 +208,11 @@ class PredrawnHub(PageTest):
         self.assertIsNone(self.driver.execute_script(
             "return document.activeElement.closest('#game') && document.activeElement.outerHTML"))
         self.assertEqual(self.driver.execute_script(DRAWN), before)
+        # Each element and each caption's text, marked to be known again after.
+        self.driver.execute_script(
+            "for (const box of document.querySelectorAll('#game [data-name]')) {"
+            "  box.seenBefore = true; const text = box.querySelector('.caption')?.firstChild;"
+            "  if (text) text.seenBefore = true; }")
         module.set()
         self.wait_ready()
         self.wait("return !document.querySelector('#game [inert]')")
@@ -190,7 +220,11 @@ class PredrawnHub(PageTest):
         self.assertEqual(self.form()['screen'], 'menu')
         self.assertEqual(self.control('plname')['text'], 'Fighter')
         self.assertEqual(self.driver.execute_script(TAB_STOPS)['focused'], 'plname')
-        # Nothing moved as the page took it over.
+        # The very elements and texts taken over, and nothing moved as the page did.
+        self.assertEqual(self.driver.execute_script(
+            "return [...document.querySelectorAll('#game [data-name]')].filter((box) => !box.seenBefore"
+            "  || (box.querySelector('.caption')?.firstChild && !box.querySelector('.caption').firstChild.seenBefore))"
+            "  .map((box) => box.dataset.name)"), [])
         after = self.driver.execute_script(DRAWN)
         self.assertEqual({n: (d['rect'], d['caption'], d['text']) for n, d in after.items()},
                          {n: (d['rect'], d['caption'], d['text']) for n, d in before.items()})
