@@ -247,6 +247,26 @@ class PredrawnHub(PageTest):
         self.assertTrue(self.hub_seen())
         self.assertEqual(self.driver.execute_script('return window.facesWhenSeen'), ['loaded'] * 4)
 
+    def test_on_a_phone_the_hub_is_seen_only_at_its_scale(self):
+        self.cdp('Emulation.setDeviceMetricsOverride', {'width': 390, 'height': 844, 'deviceScaleFactor': 3,
+                                                        'mobile': True})
+        self.cdp('Emulation.setTouchEmulationEnabled', {'enabled': True})
+        self.addCleanup(self.cdp, 'Emulation.setTouchEmulationEnabled', {'enabled': False})
+        self.addCleanup(self.cdp, 'Emulation.clearDeviceMetricsOverride')
+        script = HoldingHandler.hold('main.js')
+        module = HoldingHandler.hold('varnok.wasm')
+        self.visit(self.server.url)
+        self.wait_shown()
+        # The faces are in, the page's script that scales the window is not: unseen.
+        self.assertFalse(self.hub_seen())
+        self.assertEqual(self.driver.find_element('id', 'loading-text').text, 'Загрузка…')
+        script.set()
+        self.wait("return document.documentElement.classList.contains('fitted')")
+        self.assertTrue(self.hub_seen())
+        self.assertNotEqual(self.driver.execute_script("return document.getElementById('game').style.zoom"), '')
+        module.set()
+        self.wait_ready()
+
     def test_a_module_that_does_not_arrive_is_told_over_the_whole_window(self):
         HoldingHandler.refused = True
         self.visit(self.server.url)

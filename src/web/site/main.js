@@ -292,5 +292,6 @@ $('import-file').addEventListener('change', async (event) => {
   if (file) await page.guard(() => page.importSaves(file));
 });
 page.refit = fitToViewport($('fit'), $('game'), () => page.view?.placeTargets());
+document.documentElement.classList.add('fitted');
 page.start().catch((error) => page.fail(error));
 watchForUpdates((update) => page.notice('Есть новая версия игры.', { caption: 'Обновить', run: update }));
