@@ -91,6 +91,13 @@ new MutationObserver((changes) => {
     }
   }
 }).observe(document, {subtree: true, childList: true});
+// When the game's page takes input: it is marked ready in the same task that draws (or
+// takes over) the hub's elements, so this runs once they are live.
+new MutationObserver((changes, observer) => {
+  if (!document.body?.classList.contains('ready')) return;
+  window.benchInput = performance.now();
+  observer.disconnect();
+}).observe(document, {subtree: true, attributes: true, attributeFilter: ['class']});
 """
 
 
@@ -196,42 +203,48 @@ const frames = (n) => new Promise((r) => n ? requestAnimationFrame(() => frames(
     observer.disconnect();
     clearTimeout(none);
     const painted = list.getEntries().filter((e) => e.identifier === 'window');
-    done(painted.length ? Math.max(...painted.map((e) => e.renderTime || e.loadTime)) : -1);
+    done([painted.length ? Math.max(...painted.map((e) => e.renderTime || e.loadTime)) : -1,
+          window.benchInput ?? null]);
   }).observe({type: 'element', buffered: true});
 })();"""
 
 
 def window_frame(driver, game):
+    """The first frame of the window's controls, and when the game took input (None for
+    the static page)."""
     if game:
         wait_ready(driver)
-    time_ms = driver.execute_async_script(WINDOW_FRAME, game)
+    time_ms, input_ms = driver.execute_async_script(WINDOW_FRAME, game)
     if time_ms <= 0:
         raise SystemExit("no frame of the window's controls was timed")
-    return time_ms
+    return time_ms, input_ms
 
 
 def visits(url, game):
-    """Cold, warm and hot first frames of one page, on a profile of their own."""
+    """Cold, warm and hot first frames of one page, on a profile of their own; a game's
+    also when it took input, as "input cold" and so on."""
     browser = Browser()
+    taken = {}
     try:
         browser.driver.get(url)
-        cold = window_frame(browser.driver, game)
+        taken["cold"], taken["input cold"] = window_frame(browser.driver, game)
         if game:
             wait_worker(browser.driver)
         time.sleep(0.3)  # the disk cache written before the browser ends
         browser.quit()
         browser = Browser(browser.profile)
         browser.driver.get(url)
-        warm = window_frame(browser.driver, game)
+        taken["warm"], taken["input warm"] = window_frame(browser.driver, game)
         browser.driver.refresh()
-        hot = window_frame(browser.driver, game)
+        taken["hot"], taken["input hot"] = window_frame(browser.driver, game)
     finally:
         browser.quit()
         browser.forget()
-    return {"cold": cold, "warm": warm, "hot": hot}
+    return {visit: at for visit, at in taken.items() if at is not None}
 
 
 VISITS = ("cold", "warm", "hot")
+INPUTS = tuple(f"input {visit}" for visit in VISITS)
 
 
 def first_frames(site, rounds, also=None):
@@ -250,9 +263,11 @@ def first_frames(site, rounds, also=None):
             taken = {page: visits(servers[page].url, page != "baseline") for page in order}
             if round < WARM_UP_ROUNDS:
                 continue
-            for visit in VISITS:
+            for visit in VISITS + INPUTS:
                 for page in pages:
-                    times[page][visit].append(taken[page][visit])
+                    if visit in taken[page]:
+                        times[page].setdefault(visit, []).append(taken[page][visit])
+            for visit in VISITS:
                 for page in ratios:
                     ratios[page][visit].append(taken[page][visit] / taken["baseline"][visit])
     finally:
@@ -407,6 +422,8 @@ def report(visit, frames, played, rounds):
         target = "at most 1.2 x" if name != "hot" else ""
         rows.append(f"| The hub's first frame, {said}: game / static page | {times['game'][name]:.1f} ms / "
                     f"{times['baseline'][name]:.1f} ms: {median:.2f} x ({low:.2f} to {high:.2f}) | {target} |")
+    rows.append("| The hub takes input (the module in, the page's view live), cold / warm / hot | "
+                + " / ".join(f"{times['game'][f'input {name}']:.1f} ms" for name in VISITS) + " | |")
     rows = "\n".join(rows)
     load = os.getloadavg()[0]
     return f"""{HEADING}
@@ -432,6 +449,10 @@ below are written by it.
 | After a whole fight, back at the hub: script heap in use | {kb(played['heap'])} | |
 | The same: WebAssembly memory | {kb(played['wasm_memory'])} | |
 | Both | {total / 1e6:.2f} MB | at most 10 MB |
+
+The hub is drawn into the page by the site's build and seen before it takes input: the
+row below the first frames says when it does, in the same visits (when the page marks
+itself ready, in the task that makes its view live).
 
 First frames: medians of {rounds} rounds after {WARM_UP_ROUNDS} unmeasured; a ratio is taken within each
 round, then its median, with the middle half in brackets.
@@ -502,10 +523,12 @@ def main(argv):
     if args.only == "visit":
         print(visit)
         return 0
-    frames = first_frames(args.site, args.rounds)
+    frames = first_frames(args.site, args.rounds, args.also)
     played = fight(args.site.parent / "test-site", args.clicks)
     section = report(visit, frames, played, args.rounds)
     print(section)
+    if args.also:
+        print({page: frames["times"][page] for page in ("game", "also")}, frames["ratios"])
     if not args.no_write:
         write(section)
     return 0

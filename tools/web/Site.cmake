@@ -19,9 +19,23 @@ endfunction()
 
 # The page, as the front end's folder holds it.
 file(GLOB_RECURSE page_files CONFIGURE_DEPENDS RELATIVE "${VARNOK_PAGE_DIR}" "${VARNOK_PAGE_DIR}/*")
+list(REMOVE_ITEM page_files index.html)
 foreach(file IN LISTS page_files)
   varnok_site_copy("${VARNOK_PAGE_DIR}/${file}" "${file}")
 endforeach()
+
+# Its HTML with the hub in it, drawn by the page's own view from the player's module, so
+# that the hub is seen before the module is in.
+set(page_scripts ${page_files})
+list(FILTER page_scripts INCLUDE REGEX "\\.js$")
+list(TRANSFORM page_scripts PREPEND "${VARNOK_PAGE_DIR}/")
+add_custom_command(OUTPUT "${VARNOK_SITE_DIR}/index.html"
+  COMMAND "${VARNOK_NODE}" "${CMAKE_CURRENT_SOURCE_DIR}/predraw_hub.mjs"
+          "${VARNOK_SITE_DIR}" "${VARNOK_PAGE_DIR}" "${VARNOK_SITE_DIR}/index.html"
+  DEPENDS varnok_module "${VARNOK_PAGE_DIR}/index.html" ${page_scripts}
+          "${CMAKE_CURRENT_SOURCE_DIR}/predraw_hub.mjs" "${CMAKE_CURRENT_SOURCE_DIR}/html_dom.mjs"
+  COMMENT "Site: index.html with the hub drawn in it")
+list(APPEND site_files "${VARNOK_SITE_DIR}/index.html")
 
 # The faces, the same glyphs the window draws.
 foreach(face IN LISTS VARNOK_FACES)

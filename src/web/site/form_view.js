@@ -25,54 +25,85 @@ function fontOf(control) {
   return { family, size: fontPixels(points), weight: control.face && control.bold ? 700 : 400 };
 }
 
-function makeElement(control, handlers) {
+// A control's element, as its kind is drawn; `box` when the page's HTML holds it already.
+function makeElement(control, handlers, box = newBox(control)) {
+  const drawn = partsOf(box, control);
+  listen(drawn, control, handlers);
+  return drawn;
+}
+
+function newBox(control) {
   switch (control.kind) {
     case 'button': {
       const button = document.createElement('button');
       button.type = 'button';
       button.append(textSpan());
-      button.addEventListener('click', () => handlers.click(control.name));
-      return { box: button, focus: button, caption: button.firstChild };
+      return button;
     }
     case 'option': {
       const box = document.createElement('label');
       const radio = document.createElement('input');
       radio.type = 'radio';
       radio.name = `${control.container || 'window'}-options`;
-      radio.addEventListener('change', () => radio.checked && handlers.select(control.name));
       box.append(radio, textSpan());
-      return { box, focus: radio, caption: box.lastChild };
+      return box;
     }
     case 'textbox': {
-      if (control.multiLine) {
-        const area = document.createElement('textarea');
-        area.spellcheck = false;
-        area.addEventListener('input', () => handlers.type(control.name, area));
-        return { box: area, focus: area, caption: null };
-      }
-      const input = document.createElement('input');
-      input.type = 'text';
+      const input = document.createElement(control.multiLine ? 'textarea' : 'input');
       input.spellcheck = false;
+      if (control.multiLine) return input;
+      input.type = 'text';
       input.autocomplete = 'off';
-      // Reached by the keyboard, a line box offers its whole text for retyping.
-      input.addEventListener('focus', () => pointing || input.select());
-      input.addEventListener('input', () => handlers.type(control.name, input));
-      return { box: input, focus: input, caption: null };
+      return input;
     }
     case 'frame': {
       const frame = document.createElement('fieldset');
       const legend = document.createElement('legend');
       legend.append(textSpan());
       frame.append(legend);
-      return { box: frame, focus: null, caption: legend.firstChild };
+      return frame;
     }
     case 'shape':
-      return { box: document.createElement('div'), focus: null, caption: null };
+      return document.createElement('div');
     default: {
       const label = document.createElement('div');
       label.append(textSpan());
-      return { box: label, focus: null, caption: label.firstChild };
+      return label;
     }
+  }
+}
+
+// Where in a control's element the focus, the caption and a label's spoken text are.
+function partsOf(box, control) {
+  switch (control.kind) {
+    case 'button':
+      return { box, focus: box, caption: box.firstChild };
+    case 'option':
+      return { box, focus: box.firstChild, caption: box.lastChild };
+    case 'textbox':
+      return { box, focus: box, caption: null };
+    case 'frame':
+      return { box, focus: null, caption: box.firstChild.firstChild };
+    case 'shape':
+      return { box, focus: null, caption: null };
+    default:
+      return { box, focus: null, caption: box.firstChild, said: box.children[1] ?? null };
+  }
+}
+
+function listen({ focus }, control, handlers) {
+  switch (control.kind) {
+    case 'button':
+      focus.addEventListener('click', () => handlers.click(control.name));
+      break;
+    case 'option':
+      focus.addEventListener('change', () => focus.checked && handlers.select(control.name));
+      break;
+    case 'textbox':
+      // Reached by the keyboard, a line box offers its whole text for retyping.
+      if (!control.multiLine) focus.addEventListener('focus', () => pointing || focus.select());
+      focus.addEventListener('input', () => handlers.type(control.name, focus));
+      break;
   }
 }
 
@@ -101,7 +132,10 @@ const FIELD_SETTERS = {
     if (c.kind === 'option') d.focus.checked = c.checked;
   },
   text: (d, c) => {
-    if (d.caption) d.caption.textContent = c.text;
+    // A caption the page's HTML drew keeps its text, painted already.
+    if (d.caption) {
+      if (d.caption.textContent !== c.text) d.caption.textContent = c.text;
+    }
     // A log keeps its scroll while its text stays; an input keeps its caret while
     // the game keeps what was typed.
     else if (d.focus && d.focus.value !== c.text) d.focus.value = c.text;
@@ -160,7 +194,7 @@ function setSpoken(drawn, control) {
     if (differs) {
       drawn.caption.setAttribute('aria-hidden', 'true');
       drawn.said ??= drawn.box.appendChild(Object.assign(document.createElement('span'), { className: 'said' }));
-      drawn.said.textContent = control.spoken;
+      if (drawn.said.textContent !== control.spoken) drawn.said.textContent = control.spoken;
     } else if (drawn.said) {
       drawn.caption.removeAttribute('aria-hidden');
       drawn.said.remove();
@@ -175,8 +209,9 @@ function setSpoken(drawn, control) {
 
 export class FormView {
   // The view of one screen; its root is put in the window while the screen shows.
-  constructor(handlers) {
-    this.root = document.createElement('div');
+  // `drawn`: the view's root as the page's HTML holds it, the screen already drawn in it.
+  constructor(handlers, drawn = null) {
+    this.root = drawn ?? document.createElement('div');
     this.root.className = 'view';
     this.handlers = handlers;
     this.screen = null;
@@ -221,12 +256,14 @@ export class FormView {
   }
 
   build(form) {
-    this.root.replaceChildren();
+    const made = this.madeBefore(form);
+    if (!made) this.root.replaceChildren();
+    this.root.removeAttribute('inert');
     this.drawn.clear();
     this.screen = form.screen;
     this.root.dataset.screen = form.screen;
     for (const control of form.controls) {
-      const drawn = makeElement(control, this.handlers);
+      const drawn = makeElement(control, this.handlers, made?.get(control.name));
       drawn.row = {};
       drawn.parent = this.drawn.get(control.container) ?? null;
       drawn.box.classList.add('control', control.kind);
@@ -240,6 +277,17 @@ export class FormView {
     this.openers.clear();
     this.order(form);
     this.sync(form);
+  }
+
+  // The elements the page's HTML drew for this form, by name, when they are its controls
+  // one for one; they are taken over as they stand (no second set, nothing painted again)
+  // and brought up to date with the form as it is.
+  madeBefore(form) {
+    const boxes = [...this.root.children];
+    if (boxes.length !== form.controls.length || this.root.dataset.screen !== form.screen) return null;
+    const made = new Map(boxes.map((box) => [box.dataset.name, box]));
+    const matches = ({ name, kind }) => made.get(name)?.classList.contains(kind);
+    return made.size === boxes.length && form.controls.every(matches) ? made : null;
   }
 
   // Drawn as the window draws its widgets: in the table's order, a frame's controls
@@ -306,7 +354,10 @@ export class FormView {
       return x[0] - y[0] || x[1] - y[1] || x[2] - y[2];
     };
     const names = form.controls.map((control) => control.name).sort(before);
-    this.root.append(...names.map((name) => this.drawn.get(name).box));
+    const boxes = names.map((name) => this.drawn.get(name).box);
+    // Elements taken over stand in this order already: moved, they would be drawn again.
+    const standing = [...this.root.children];
+    if (boxes.some((box, i) => standing[i] !== box)) this.root.append(...boxes);
     for (const [name, drawn] of this.drawn) if (drawn.focus) drawn.focus.tabIndex = stops.has(name) ? 0 : -1;
   }
 

@@ -50,6 +50,7 @@ export class Loading {
     this.retry.hidden = false;
     document.body.classList.add('failed');
     const game = document.getElementById('game');
+    game.removeAttribute('aria-busy');
     if (this.box.parentElement !== game) game.append(this.box);
     // The game's controls beneath take no keys now: "Повторить" does.
     this.retry.focus();

@@ -30,6 +30,15 @@ function checked(json) {
   return outcome;
 }
 
+// The screen the site's build drew into the page, for the view of that screen to take
+// over; drawn for another, it goes.
+function drawnView(screen) {
+  const drawn = document.querySelector('#game > .view[inert]');
+  if (drawn?.dataset.screen === screen) return drawn;
+  drawn?.remove();
+  return null;
+}
+
 class Page {
   constructor() {
     this.saves = new PageSaves();
@@ -95,6 +104,7 @@ class Page {
     // Shown first: a hidden page takes no focus.
     document.body.classList.add('ready');
     this.refresh();
+    $('game').removeAttribute('aria-busy');
   }
 
   form() {
@@ -108,8 +118,9 @@ class Page {
   screen(event, name) {
     let view = this.views.get(name);
     if (event === 'shown') {
-      if (!view) this.views.set(name, (view = new FormView(this.handlers)));
-      $('game').append(view.root);
+      if (!view) this.views.set(name, (view = new FormView(this.handlers, drawnView(name))));
+      // Moved, a view already in the window would be drawn again.
+      if (view.root.parentElement !== $('game')) $('game').append(view.root);
       this.view = view;
       this.focusDue = true;
       return;
@@ -281,5 +292,6 @@ $('import-file').addEventListener('change', async (event) => {
   if (file) await page.guard(() => page.importSaves(file));
 });
 page.refit = fitToViewport($('fit'), $('game'), () => page.view?.placeTargets());
+document.documentElement.classList.add('fitted');
 page.start().catch((error) => page.fail(error));
 watchForUpdates((update) => page.notice('Есть новая версия игры.', { caption: 'Обновить', run: update }));

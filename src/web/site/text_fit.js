@@ -23,31 +23,40 @@ export function fitTexts(items) {
   if (unknown.length > 0) measure(unknown);
 }
 
-// One layout, with every line box clamped to a line: it gives a line's height (as the
-// face spaces it, as the window's labels do), below the clamp the whole text's height,
-// and whether a word is wider than the box.
+// One layout: beside each line box a copy of its caption, unseen, clamped to a line,
+// gives a line's height (as the face spaces it, as the window's labels do); the caption
+// itself, left as it is drawn, gives the whole text's height and whether a word is wider
+// than the box. A caption that fits is not clamped at all: restyled, it would be laid
+// out and painted again for nothing (a caption the page's HTML drew, for one).
 function measure(items) {
-  const lineBoxes = items.filter(({ row }) => row.kind !== 'frame');
-  for (const { caption } of lineBoxes) caption.style.webkitLineClamp = '1';
   const shown = items.filter(({ box }) => box.offsetParent !== null || box.getClientRects().length > 0);
-  const fitted = shown.map(({ box, caption, row }) => {
+  const lines = shown.map(({ caption, row }) => (row.kind === 'frame' ? null : lineOf(caption)));
+  const fitted = shown.map(({ box, caption, row }, i) => {
     const wide = caption.scrollWidth > caption.clientWidth + 1;
     if (row.kind === 'frame') return { clamp: '', cut: wide };
-    const lineHeight = caption.offsetHeight;
+    const lineHeight = lines[i].offsetHeight;
     const needed = Math.round(caption.scrollHeight / lineHeight);
     const room = Math.max(1, Math.floor((box.clientHeight + 0.5) / lineHeight));
-    return { clamp: String(room), cut: wide || needed > room };
+    const cut = wide || needed > room;
+    return { clamp: cut ? String(room) : '', cut };
   });
-  // A hidden box is measured when it shows.
-  for (const { caption } of lineBoxes) caption.style.webkitLineClamp = '';
+  for (const line of lines) line?.remove();
   shown.forEach((item, i) => {
     fits.set(fitKey(item), fitted[i]);
     show(item, fitted[i]);
   });
 }
 
+// A copy of the caption beside it, out of the flow and unseen, one line high.
+function lineOf(caption) {
+  const line = caption.cloneNode(true);
+  Object.assign(line.style, { position: 'absolute', visibility: 'hidden', webkitLineClamp: '1' });
+  caption.after(line);
+  return line;
+}
+
 function show({ box, caption, row }, fit) {
-  caption.style.webkitLineClamp = fit.clamp;
+  if (caption.style.webkitLineClamp !== fit.clamp) caption.style.webkitLineClamp = fit.clamp;
   markCut(box, row, fit.cut);
 }
 
