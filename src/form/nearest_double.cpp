@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -238,7 +239,9 @@ std::optional<double> nearestDouble(std::string_view text) {
         bits = (field << (kMantissaBits - 1)) | (mantissa - kHidden);
     }
     if (negative) bits |= std::uint64_t{1} << 63;
-    return std::bit_cast<double>(bits);
+    double value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
 }
 
 }  // namespace varnok
