@@ -1,9 +1,7 @@
 #include "win32/inflate.h"
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
-#include <memory>
 
 namespace varnok::win32 {
 namespace {
@@ -66,55 +64,77 @@ private:
     int padding_ = 0;
 };
 
-// A canonical Huffman code as one table indexed by the next `bits` bits of the stream:
-// each entry the symbol and its length, a length of 0 where no code leads.
+// A canonical Huffman code: its short codes through a table indexed by the next
+// kFastBits bits of the stream (an entry its symbol and length, 0 where the code is
+// longer or none leads), the longer ones counted out bit by bit. Small enough for the
+// stack: a table for every 15-bit code would be 64 KB each.
 class Code {
 public:
     // False for lengths that make no prefix code: too many codes of some length. An
     // incomplete or empty code is taken (a block of literals alone has no distance
     // code); a code it lacks is refused when met.
     bool build(const std::uint8_t* lengths, int symbols) {
-        std::array<int, kMaxBits + 1> counts{};
-        for (int s = 0; s < symbols; ++s) ++counts[lengths[s]];
-        counts[0] = 0;
-        bits_ = 0;
+        counts_.fill(0);
+        for (int s = 0; s < symbols; ++s) ++counts_[lengths[s]];
+        counts_[0] = 0;
         int left = 1;
         for (int length = 1; length <= kMaxBits; ++length) {
-            left = left * 2 - counts[length];
+            left = left * 2 - counts_[length];
             if (left < 0) return false;
-            if (counts[length] != 0) bits_ = length;
         }
+        std::array<std::uint16_t, kMaxBits + 2> offsets{};
         std::array<std::uint32_t, kMaxBits + 2> next{};
         for (int length = 1; length <= kMaxBits; ++length) {
-            next[length + 1] = (next[length] + static_cast<std::uint32_t>(counts[length])) << 1;
+            offsets[length + 1] = static_cast<std::uint16_t>(offsets[length] + counts_[length]);
+            next[length + 1] = (next[length] + counts_[length]) << 1;
         }
-        const std::size_t size = std::size_t{1} << bits_;
-        std::fill(table_.begin(), table_.begin() + static_cast<std::ptrdiff_t>(size), std::uint16_t{0});
+        fast_.fill(0);
         for (int s = 0; s < symbols; ++s) {
             const int length = lengths[s];
             if (length == 0) continue;
+            symbols_[offsets[length]++] = static_cast<std::uint16_t>(s);
             const std::uint32_t code = next[length]++;
+            if (length > kFastBits) continue;
             // Codes are sent first bit first: the table is indexed by them reversed.
             std::uint32_t reversed = 0;
             for (int b = 0; b < length; ++b) reversed |= ((code >> b) & 1U) << (length - 1 - b);
             const auto entry = static_cast<std::uint16_t>(s | (length << 9));
-            for (std::size_t at = reversed; at < size; at += std::size_t{1} << length) table_[at] = entry;
+            for (std::uint32_t at = reversed; at < fast_.size(); at += 1U << length) fast_[at] = entry;
         }
         return true;
     }
 
     // The next symbol, or -1 where the code has none.
     int decode(Bits& bits) const {
-        const std::uint16_t entry = table_[bits.peek(bits_)];
-        const int length = entry >> 9;
-        if (length == 0) return -1;
-        bits.drop(length);
-        return entry & 0x1FF;
+        const std::uint32_t ahead = bits.peek(kMaxBits);
+        const std::uint16_t entry = fast_[ahead & (fast_.size() - 1)];
+        if (entry != 0) {
+            bits.drop(entry >> 9);
+            return entry & 0x1FF;
+        }
+        // Canonical codes of one length are consecutive, after all the shorter ones.
+        int code = 0;
+        int first = 0;
+        int index = 0;
+        for (int length = 1; length <= kMaxBits; ++length) {
+            code |= static_cast<int>((ahead >> (length - 1)) & 1U);
+            const int count = counts_[length];
+            if (code - count < first) {
+                bits.drop(length);
+                return symbols_[static_cast<std::size_t>(index + code - first)];
+            }
+            index += count;
+            first = (first + count) << 1;
+            code <<= 1;
+        }
+        return -1;
     }
 
 private:
-    std::array<std::uint16_t, std::size_t{1} << kMaxBits> table_{};
-    int bits_ = 0;
+    static constexpr int kFastBits = 9;
+    std::array<std::uint16_t, kMaxBits + 1> counts_{};
+    std::array<std::uint16_t, kLiteralCodes> symbols_{};  // in the order of their codes
+    std::array<std::uint16_t, std::size_t{1} << kFastBits> fast_{};
 };
 
 class Inflater {
@@ -230,9 +250,8 @@ private:
 }  // namespace
 
 bool inflate(std::span<const std::uint8_t> packed, std::span<std::uint8_t> out) {
-    // Its tables (128 KB) on the heap, not on the stack.
-    const auto inflater = std::make_unique<Inflater>(packed, out);
-    return inflater->run();
+    Inflater inflater(packed, out);
+    return inflater.run();
 }
 
 }  // namespace varnok::win32
