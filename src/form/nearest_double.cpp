@@ -234,9 +234,9 @@ std::optional<double> nearestDouble(std::string_view text) {
     std::uint64_t bits = mantissa;  // a subnormal's, as it is
     constexpr std::uint64_t kHidden = std::uint64_t{1} << (kMantissaBits - 1);
     if (mantissa >= kHidden) {
-        const auto field = static_cast<std::uint64_t>(binaryExponent + kExponentBias);
+        const int field = binaryExponent + kExponentBias;
         if (field >= 2047) return std::nullopt;  // infinite
-        bits = (field << (kMantissaBits - 1)) | (mantissa - kHidden);
+        bits = (static_cast<std::uint64_t>(field) << (kMantissaBits - 1)) | (mantissa - kHidden);
     }
     if (negative) bits |= std::uint64_t{1} << 63;
     double value = 0;

@@ -7,8 +7,8 @@ namespace varnok::win32 {
 namespace {
 
 constexpr int kMaxBits = 15;
-constexpr int kLiteralCodes = 288;
-constexpr int kDistanceCodes = 32;
+constexpr std::size_t kLiteralCodes = 288;
+constexpr std::size_t kDistanceCodes = 32;
 constexpr std::uint16_t kEndOfBlock = 256;
 
 constexpr std::array<std::uint16_t, 29> kLengthBase{3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
@@ -73,31 +73,31 @@ public:
     // False for lengths that make no prefix code: too many codes of some length. An
     // incomplete or empty code is taken (a block of literals alone has no distance
     // code); a code it lacks is refused when met.
-    bool build(const std::uint8_t* lengths, int symbols) {
+    bool build(const std::uint8_t* lengths, std::size_t symbols) {
         counts_.fill(0);
-        for (int s = 0; s < symbols; ++s) ++counts_[lengths[s]];
+        for (std::size_t s = 0; s < symbols; ++s) ++counts_[lengths[s]];
         counts_[0] = 0;
         int left = 1;
-        for (int length = 1; length <= kMaxBits; ++length) {
+        for (std::size_t length = 1; length <= kMaxBits; ++length) {
             left = left * 2 - counts_[length];
             if (left < 0) return false;
         }
         std::array<std::uint16_t, kMaxBits + 2> offsets{};
         std::array<std::uint32_t, kMaxBits + 2> next{};
-        for (int length = 1; length <= kMaxBits; ++length) {
+        for (std::size_t length = 1; length <= kMaxBits; ++length) {
             offsets[length + 1] = static_cast<std::uint16_t>(offsets[length] + counts_[length]);
             next[length + 1] = (next[length] + counts_[length]) << 1;
         }
         fast_.fill(0);
-        for (int s = 0; s < symbols; ++s) {
-            const int length = lengths[s];
+        for (std::size_t s = 0; s < symbols; ++s) {
+            const std::size_t length = lengths[s];
             if (length == 0) continue;
             symbols_[offsets[length]++] = static_cast<std::uint16_t>(s);
             const std::uint32_t code = next[length]++;
             if (length > kFastBits) continue;
             // Codes are sent first bit first: the table is indexed by them reversed.
             std::uint32_t reversed = 0;
-            for (int b = 0; b < length; ++b) reversed |= ((code >> b) & 1U) << (length - 1 - b);
+            for (std::size_t b = 0; b < length; ++b) reversed |= ((code >> b) & 1U) << (length - 1 - b);
             const auto entry = static_cast<std::uint16_t>(s | (length << 9));
             for (std::uint32_t at = reversed; at < fast_.size(); at += 1U << length) fast_[at] = entry;
         }
@@ -116,11 +116,11 @@ public:
         int code = 0;
         int first = 0;
         int index = 0;
-        for (int length = 1; length <= kMaxBits; ++length) {
+        for (std::size_t length = 1; length <= kMaxBits; ++length) {
             code |= static_cast<int>((ahead >> (length - 1)) & 1U);
             const int count = counts_[length];
             if (code - count < first) {
-                bits.drop(length);
+                bits.drop(static_cast<int>(length));
                 return symbols_[static_cast<std::size_t>(index + code - first)];
             }
             index += count;
@@ -171,7 +171,7 @@ private:
 
     bool fixedCodes() {
         std::array<std::uint8_t, kLiteralCodes> literals{};
-        for (int s = 0; s < kLiteralCodes; ++s)
+        for (std::size_t s = 0; s < kLiteralCodes; ++s)
             literals[s] = static_cast<std::uint8_t>(s < 144 ? 8 : s < 256 ? 9 : s < 280 ? 7 : 8);
         std::array<std::uint8_t, kDistanceCodes> distances{};
         distances.fill(5);
@@ -179,18 +179,19 @@ private:
     }
 
     bool dynamicCodes() {
-        const int literalCount = static_cast<int>(bits_.take(5)) + 257;
-        const int distanceCount = static_cast<int>(bits_.take(5)) + 1;
-        const int lengthCount = static_cast<int>(bits_.take(4)) + 4;
+        const std::size_t literalCount = bits_.take(5) + 257;
+        const std::size_t distanceCount = bits_.take(5) + 1;
+        const std::size_t lengthCount = bits_.take(4) + 4;
         if (literalCount > 286 || distanceCount > 30) return false;
         std::array<std::uint8_t, 19> lengthLengths{};
-        for (int i = 0; i < lengthCount; ++i) lengthLengths[kLengthOrder[i]] = static_cast<std::uint8_t>(bits_.take(3));
+        for (std::size_t i = 0; i < lengthCount; ++i)
+            lengthLengths[kLengthOrder[i]] = static_cast<std::uint8_t>(bits_.take(3));
         Code& lengthCode = literals_;  // free until the lengths are read
         if (!lengthCode.build(lengthLengths.data(), 19)) return false;
 
         std::array<std::uint8_t, 286 + 30> lengths{};
-        const int total = literalCount + distanceCount;
-        for (int at = 0; at < total;) {
+        const std::size_t total = literalCount + distanceCount;
+        for (std::size_t at = 0; at < total;) {
             const int symbol = lengthCode.decode(bits_);
             if (symbol < 0 || bits_.overrun()) return false;
             if (symbol < 16) {
@@ -198,18 +199,18 @@ private:
                 continue;
             }
             std::uint8_t value = 0;
-            int repeat = 0;
+            std::size_t repeat = 0;
             if (symbol == 16) {
                 if (at == 0) return false;
                 value = lengths[at - 1];
-                repeat = 3 + static_cast<int>(bits_.take(2));
+                repeat = 3 + bits_.take(2);
             } else if (symbol == 17) {
-                repeat = 3 + static_cast<int>(bits_.take(3));
+                repeat = 3 + bits_.take(3);
             } else {
-                repeat = 11 + static_cast<int>(bits_.take(7));
+                repeat = 11 + bits_.take(7);
             }
             if (repeat > total - at) return false;
-            while (repeat-- > 0) lengths[at++] = value;
+            for (; repeat > 0; --repeat) lengths[at++] = value;
         }
         // A block must be able to end.
         if (lengths[kEndOfBlock] == 0) return false;
