@@ -1,6 +1,7 @@
 // The plainest Win32 dialog of the game's size: 20 labels and 20 buttons placed by hand
-// in the game's own face, which it registers from its resources as the game does. What
-// the game's start-up and memory on Windows are compared against.
+// in the game's own face, which it registers from its resources as a plain program
+// would, as they are (the game unpacks its deflated faces first). What the game's
+// start-up and memory on Windows are compared against.
 
 // clang-format off
 #include <windows.h>

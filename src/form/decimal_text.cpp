@@ -8,9 +8,20 @@
 #ifdef _WIN32
 #include <cstdio>
 #include <utility>
+
+#include "form/nearest_double.h"
 #endif
 
 namespace varnok {
+
+#ifdef _WIN32
+
+// libstdc++'s from_chars is 33 KB of varnok.exe; this reader, exact as it is, a tenth
+// of that.
+std::optional<double> readDecimal(std::string_view text) { return nearestDouble(text); }
+
+#else
+
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -54,6 +65,8 @@ std::optional<double> readDecimal(std::string_view text) {
     return value;
 }
 
+#endif
+
 #ifdef _WIN32
 
 // On Windows the C library writes the digits, not libstdc++'s floating to_chars,
@@ -64,11 +77,7 @@ std::optional<double> readDecimal(std::string_view text) {
 
 namespace {
 
-bool readsBackAs(std::string_view text, double value) {
-    double read = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), read);
-    return error == std::errc() && read == value;
-}
+bool readsBackAs(std::string_view text, double value) { return nearestDouble(text) == value; }
 
 // The text one unit of its last decimal further from zero: "0.0599" becomes "0.0600".
 std::string awayFromZero(std::string text) {

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstring>
 #include <thread>
 
 #include "store/store_text.h"
@@ -319,15 +320,46 @@ bool Win32FileMedium::keepDamagedCopy(const std::string& original) {
 
 namespace {
 
-// The player's roaming application data, as %APPDATA% names it.
-std::wstring perUserFile() {
-    wchar_t folder[MAX_PATH] = {};
-    // Made when the profile has none yet. Without one, no file: the saves are then
-    // refused, never written where the game happens to run.
-    if (::SHGetFolderPathW(nullptr, CSIDL_APPDATA | CSIDL_FLAG_CREATE, nullptr, SHGFP_TYPE_CURRENT, folder) != S_OK) {
-        return {};
+// The folder %APPDATA% names, if it is a whole path to a folder there is.
+std::wstring appDataFromEnvironment() {
+    std::wstring folder(MAX_PATH, L'\0');
+    DWORD length = ::GetEnvironmentVariableW(L"APPDATA", folder.data(), static_cast<DWORD>(folder.size()));
+    if (length >= folder.size()) {
+        folder.resize(length);
+        length = ::GetEnvironmentVariableW(L"APPDATA", folder.data(), static_cast<DWORD>(folder.size()));
     }
-    return std::wstring(folder) + L"\\Varnok\\Varnok.conf";
+    if (length == 0 || length >= folder.size()) return {};
+    folder.resize(length);
+    const bool whole =
+        folder.size() > 2 && ((folder[1] == L':' && folder[2] == L'\\') || folder.rfind(L"\\\\", 0) == 0);
+    const DWORD attributes = ::GetFileAttributesW(folder.c_str());
+    if (!whole || attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) return {};
+    return folder;
+}
+
+// The player's roaming application data, as %APPDATA% names it. Windows sets it for
+// every program it starts; only without it is shell32 asked, loaded then: it is more
+// than a megabyte of the program's memory, for this one call.
+std::wstring perUserFile() {
+    std::wstring folder = appDataFromEnvironment();
+    if (folder.empty()) {
+        HMODULE shell = ::LoadLibraryExW(L"shell32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+        using GetFolderPath = HRESULT(WINAPI*)(HWND, int, HANDLE, DWORD, LPWSTR);
+        const FARPROC found = shell != nullptr ? ::GetProcAddress(shell, "SHGetFolderPathW") : nullptr;
+        GetFolderPath getFolderPath = nullptr;
+        static_assert(sizeof getFolderPath == sizeof found);
+        std::memcpy(&getFolderPath, &found, sizeof getFolderPath);
+        wchar_t path[MAX_PATH] = {};
+        // Made when the profile has none yet. Without one, no file: the saves are then
+        // refused, never written where the game happens to run.
+        if (getFolderPath != nullptr &&
+            getFolderPath(nullptr, CSIDL_APPDATA | CSIDL_FLAG_CREATE, nullptr, SHGFP_TYPE_CURRENT, path) == S_OK) {
+            folder = path;
+        }
+        if (shell != nullptr) ::FreeLibrary(shell);
+        if (folder.empty()) return {};
+    }
+    return folder + L"\\Varnok\\Varnok.conf";
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 #include "win32/faces.h"
 
 #include <cmath>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "win32/inflate.h"
 
 namespace varnok::win32 {
 namespace {
@@ -17,15 +22,35 @@ const wchar_t* familyOf(Face face) {
     return L"Varnok Sans";  // out of range: the design check refuses it first
 }
 
-BOOL CALLBACK registerOne(HMODULE module, LPCWSTR type, LPWSTR name, LONG_PTR all) {
-    bool& registered = *reinterpret_cast<bool*>(all);
+// Far beyond any face the program carries: a size past it is a damaged resource.
+constexpr std::uint32_t kLargestFace = 16U << 20;
+
+struct Registering {
+    bool all = true;
+    // One buffer for every face in turn: Windows keeps its own copy of each.
+    std::vector<std::uint8_t> face;
+};
+
+// Each face is kept deflated (four bytes of its size, least significant first, then a
+// raw DEFLATE stream): 40 % of the program's size otherwise.
+BOOL CALLBACK registerOne(HMODULE module, LPCWSTR type, LPWSTR name, LONG_PTR context) {
+    Registering& registering = *reinterpret_cast<Registering*>(context);
     HRSRC found = ::FindResourceW(module, name, type);
     HGLOBAL loaded = found != nullptr ? ::LoadResource(module, found) : nullptr;
-    void* bytes = loaded != nullptr ? ::LockResource(loaded) : nullptr;
+    const auto* bytes = static_cast<const std::uint8_t*>(loaded != nullptr ? ::LockResource(loaded) : nullptr);
+    const DWORD stored = bytes != nullptr ? ::SizeofResource(module, found) : 0;
+    const std::uint32_t size = stored < 4 ? 0
+                                          : bytes[0] | (std::uint32_t{bytes[1]} << 8) |
+                                                (std::uint32_t{bytes[2]} << 16) | (std::uint32_t{bytes[3]} << 24);
+    if (size == 0 || size > kLargestFace) {
+        registering.all = false;
+        return TRUE;
+    }
+    registering.face.resize(size);
     DWORD faces = 0;
-    if (bytes == nullptr ||
-        ::AddFontMemResourceEx(bytes, ::SizeofResource(module, found), nullptr, &faces) == nullptr || faces == 0) {
-        registered = false;
+    if (!inflate(std::span(bytes + 4, stored - 4), registering.face) ||
+        ::AddFontMemResourceEx(registering.face.data(), size, nullptr, &faces) == nullptr || faces == 0) {
+        registering.all = false;
     }
     return TRUE;
 }
@@ -33,12 +58,12 @@ BOOL CALLBACK registerOne(HMODULE module, LPCWSTR type, LPWSTR name, LONG_PTR al
 }  // namespace
 
 bool registerFaces() {
-    bool all = true;
+    Registering registering;
     // Every RCDATA resource of the program is a face.
-    if (!::EnumResourceNamesW(nullptr, RT_RCDATA, registerOne, reinterpret_cast<LONG_PTR>(&all))) {
+    if (!::EnumResourceNamesW(nullptr, RT_RCDATA, registerOne, reinterpret_cast<LONG_PTR>(&registering))) {
         return false;
     }
-    return all;
+    return registering.all;
 }
 
 FaceCache::~FaceCache() {

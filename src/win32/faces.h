@@ -12,8 +12,8 @@
 
 namespace varnok::win32 {
 
-// Registers the faces the program carries (its RCDATA resources) for this process
-// alone. False if one could not be: its texts then take the nearest face Windows has.
+// Registers the faces the program carries (its RCDATA resources, deflated) for this
+// process alone. False if one could not be: its texts then take the nearest face Windows has.
 bool registerFaces();
 
 // The faces controls are drawn in, made once for each design font and DPI: the design's
