@@ -1,16 +1,23 @@
 """The page while it loads and when a file of it does not arrive: the window's frame at
 once with "Загрузка…" and its progress, a failed file told in Russian with "Повторить",
-which then starts the game; the text for a browser without JavaScript. On a server that
-holds back or refuses the files the test names, with the HTTP cache off and no service
-worker, so that every visit asks the server."""
+which then starts the game; the text for a browser without JavaScript; the progress of
+the module as a real host sends it, compressed or not. On a server that holds back or
+refuses the files the test names, with the HTTP cache off and no service worker, so that
+every visit asks the server."""
 
+import sys
 import threading
+import time
 import unittest
 
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import WebDriverWait
 
 from browser import PageTest, QuietHandler
+from site_folder import ROOT
+
+sys.path.insert(0, str(ROOT / 'tools' / 'web'))
+from serve_site import HostHandler  # noqa: E402
 
 # What a file's failure is told as, by the file.
 FAILURES = {
@@ -41,10 +48,11 @@ class HoldingHandler(QuietHandler):
         super().do_GET()
 
 
-class Loading(PageTest):
+class LoadingTest(PageTest):
+    """Each visit asks the server for every file, and returns at once, so that the page
+    can be looked at while it loads."""
+
     on_game = True
-    handler_class = HoldingHandler
-    # A visit returns at once, so the page can be looked at while it loads.
     page_load_strategy = 'none'
 
     @classmethod
@@ -56,13 +64,6 @@ class Loading(PageTest):
     def setUp(self):
         pass
 
-    def tearDown(self):
-        HoldingHandler.refused.clear()
-        for event in HoldingHandler.held.values():
-            event.set()
-        HoldingHandler.held.clear()
-        self.driver.execute_cdp_cmd('Emulation.setScriptExecutionDisabled', {'value': False})
-
     def visit(self):
         self.driver.get('about:blank')
         self.driver.get(self.server.url)
@@ -72,6 +73,17 @@ class Loading(PageTest):
 
     def wait_ready(self):
         self.wait("return document.body.classList.contains('ready') && !!document.querySelector('#game [data-name]')")
+
+
+class Loading(LoadingTest):
+    handler_class = HoldingHandler
+
+    def tearDown(self):
+        HoldingHandler.refused.clear()
+        for event in HoldingHandler.held.values():
+            event.set()
+        HoldingHandler.held.clear()
+        self.driver.execute_cdp_cmd('Emulation.setScriptExecutionDisabled', {'value': False})
 
     def shown(self, element_id):
         return self.driver.execute_script(
@@ -115,6 +127,62 @@ class Loading(PageTest):
         self.wait("return document.readyState === 'complete'")
         self.assertEqual(self.driver.find_element(By.ID, 'loading').text,
                          'Для игры нужен JavaScript: разрешите его этому сайту в настройках браузера.')
+
+
+class HalfSendingHost(HostHandler):
+    """The site as ./scripts/web serves it, gzip on or off, that sends the first half of
+    varnok.wasm's body and the rest only once `rest` is set; the service worker is never
+    served."""
+
+    gzip = True
+    rest = threading.Event()
+
+    def send_head(self):
+        if self.path.split('?')[0] == '/sw.js':
+            self.send_error(503)
+            return None
+        if not self.gzip:
+            del self.headers['Accept-Encoding']
+        return super().send_head()
+
+    def copyfile(self, source, outputfile):
+        if self.path.split('?')[0] != '/varnok.wasm':
+            return super().copyfile(source, outputfile)
+        body = source.read()
+        outputfile.write(body[:len(body) // 2])
+        outputfile.flush()
+        self.rest.wait(30)
+        outputfile.write(body[len(body) // 2:])
+
+    def log_request(self, code='-', size='-'):
+        pass
+
+
+class ProgressAsHostsSendIt(LoadingTest):
+    handler_class = HalfSendingHost
+
+    def tearDown(self):
+        HalfSendingHost.rest.set()
+
+    def progress(self):
+        return self.driver.execute_script("return document.getElementById('loading-progress')?.value ?? 0")
+
+    def test_the_module_counts_what_has_arrived_compressed_or_not(self):
+        for gzipped in (False, True):
+            with self.subTest(gzip=gzipped):
+                HalfSendingHost.gzip = gzipped
+                HalfSendingHost.rest = threading.Event()
+                self.visit()
+                # The faces and the module's script are in (5 of 6); then the module's
+                # share stops where the host stopped, about half of its bytes.
+                self.wait("return document.getElementById('loading-progress')?.value > 5")
+                shown, now = None, self.progress()
+                while shown != now:
+                    time.sleep(0.3)
+                    shown, now = now, self.progress()
+                self.assertTrue(5.3 < shown < 5.7, f'the module shown as {shown - 5:.2f} of it with half sent')
+                HalfSendingHost.rest.set()
+                self.wait_ready()
 
 
 if __name__ == '__main__':

@@ -58,24 +58,24 @@ export class Loading {
 }
 
 // The module's WebAssembly, fetched by the page so that its progress is shown and its
-// failure told; compiled as it arrives.
-export async function instantiateModule(imports, onProgress) {
-  const response = await loaded('модуль игры (varnok.wasm)', fetchModule(onProgress));
+// failure told; compiled as it arrives. Its progress counts against `size`, its bytes as
+// built: a host that compresses it sends the length of what it sends, not of what the
+// body decodes to.
+export async function instantiateModule(imports, size, onProgress) {
+  const response = await loaded('модуль игры (varnok.wasm)', fetchModule(size, onProgress));
   return loaded('модуль игры (varnok.wasm)', WebAssembly.instantiateStreaming(response, imports));
 }
 
-async function fetchModule(onProgress) {
+async function fetchModule(size, onProgress) {
   const response = await fetch('varnok.wasm', { credentials: 'same-origin' });
   if (!response.ok) throw new Error(`HTTP ${response.status}`);
-  // Sent compressed, the length is the compressed one: the share then only nears 1.
-  const total = Number(response.headers.get('Content-Length'));
-  if (!response.body || !total) return response;
+  if (!response.body || !(size > 0)) return response;
   let received = 0;
   const counted = response.body.pipeThrough(
     new TransformStream({
       transform(chunk, controller) {
         received += chunk.byteLength;
-        onProgress(received / total);
+        onProgress(received / size);
         controller.enqueue(chunk);
       },
     }),

@@ -84,14 +84,14 @@ class Page {
         loaded(what, document.fonts.load(font, 'Varnok Вар')).then(() => loading.share(`face${i}`, 1)),
       ),
     );
-    const { default: createVarnok } = await loaded('сценарий игры (varnok.js)', import('./varnok.js'));
+    const { default: createVarnok, wasmBytes } = await loaded('сценарий игры (varnok.js)', import('./varnok.js'));
     loading.share('script', 1);
     let moduleFailed;
     const moduleFailure = new Promise((resolve, reject) => (moduleFailed = reject));
     const made = createVarnok({
       varnokHost: this.host(),
       instantiateWasm: (imports, receive) => {
-        instantiateModule(imports, (share) => loading.share('module', share))
+        instantiateModule(imports, wasmBytes, (share) => loading.share('module', share))
           .then(({ instance, module }) => receive(instance, module))
           .catch(moduleFailed);
         return {};
