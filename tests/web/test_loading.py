@@ -5,6 +5,9 @@ the module as a real host sends it, compressed or not. On a server that holds ba
 refuses the files the test names, with the HTTP cache off and no service worker, so that
 every visit asks the server."""
 
+import html.parser
+import pathlib
+import re
 import sys
 import threading
 import time
@@ -183,6 +186,68 @@ class ProgressAsHostsSendIt(LoadingTest):
                 self.assertTrue(5.3 < shown < 5.7, f'the module shown as {shown - 5:.2f} of it with half sent')
                 HalfSendingHost.rest.set()
                 self.wait_ready()
+
+
+class Preloaded(html.parser.HTMLParser):
+    """The addresses a page's <link rel="modulepreload"> name, and how many such links."""
+
+    def __init__(self):
+        super().__init__()
+        self.links = 0
+        self.modules = set()
+
+    def handle_starttag(self, tag, attrs):
+        attrs = dict(attrs)
+        if tag == 'link' and 'modulepreload' in (attrs.get('rel') or '').split():
+            self.links += 1
+            self.modules.add(attrs['href'])
+
+
+PAGE = ('/', '/index.html')
+MODULE_PRELOAD = re.compile(r"<link\b[^>]*\brel=[\"']?modulepreload\b[^>]*>", re.IGNORECASE)
+
+
+class PreloadsStripped(QuietHandler):
+    """The page without its module preloads, so that the browser fetches each module
+    only as an import asks for it; the service worker is never served."""
+
+    def do_GET(self):
+        path = self.path.split('?')[0]
+        if path == '/sw.js':
+            self.send_error(503)
+            return
+        if path not in PAGE:
+            return super().do_GET()
+        page = (pathlib.Path(self.directory) / 'index.html').read_text(encoding='utf-8')
+        body = MODULE_PRELOAD.sub('', page).encode('utf-8')
+        self.send_response(200)
+        self.send_header('Content-Type', 'text/html; charset=utf-8')
+        self.send_header('Content-Length', str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+
+class ModulePreloads(LoadingTest):
+    """The page preloads every module it imports, at any depth from main.js, so that all
+    of them are fetched at once, and nothing it does not import. The imports are the
+    browser's own: the modules it asks for as it starts the page without the preloads."""
+
+    handler_class = PreloadsStripped
+
+    def test_every_module_imported_is_preloaded_and_nothing_else(self):
+        page = (self.folder / 'index.html').read_text(encoding='utf-8')
+        preloaded = Preloaded()
+        preloaded.feed(page)
+        # Each link the parser finds is one the stripped page lacks.
+        self.assertEqual(len(MODULE_PRELOAD.findall(page)), preloaded.links)
+        self.server.requested.clear()
+        self.visit()
+        self.wait_ready()
+        fetched = {path.split('?')[0].lstrip('/') for path in self.server.requested}
+        imported = {name for name in fetched if name.endswith('.js') and name != 'sw.js'}
+        self.assertIn('main.js', imported)
+        self.assertEqual(sorted(imported - preloaded.modules), [], 'imported but not preloaded')
+        self.assertEqual(sorted(preloaded.modules - imported), [], 'preloaded but never imported')
 
 
 if __name__ == '__main__':
