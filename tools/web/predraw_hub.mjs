@@ -62,7 +62,8 @@ async function drawn(form) {
   }
   installDocument();
   const { FormView } = await import(pathToFileURL(path.join(scratch, 'form_view.js')));
-  const view = new FormView({});
+  const { TextFits } = await import(pathToFileURL(path.join(scratch, 'text_fit.js')));
+  const view = new FormView({}, new TextFits());
   view.show(form);
   view.root.setAttribute('inert', '');
   return outerHTML(view.root);

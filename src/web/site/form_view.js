@@ -2,7 +2,6 @@
 // widgets, and brings them up to date after every event by touching only what changed.
 
 import { FACES } from './faces.js';
-import { fitTexts } from './text_fit.js';
 import { placeTouchTargets } from './touch_targets.js';
 
 const TWIPS_PER_PIXEL = 15;
@@ -208,12 +207,14 @@ function setSpoken(drawn, control) {
 }
 
 export class FormView {
-  // The view of one screen; its root is put in the window while the screen shows.
-  // `drawn`: the view's root as the page's HTML holds it, the screen already drawn in it.
-  constructor(handlers, drawn = null) {
+  // The view of one screen; its root is put in the window while the screen shows. Its
+  // captions are fitted through `fits`, a TextFits. `drawn`: the view's root as the
+  // page's HTML holds it, the screen already drawn in it.
+  constructor(handlers, fits, drawn = null) {
     this.root = drawn ?? document.createElement('div');
     this.root.className = 'view';
     this.handlers = handlers;
+    this.fits = fits;
     this.screen = null;
     this.drawn = new Map();
     this.tabOrder = [];
@@ -424,7 +425,7 @@ export class FormView {
         refit.add(drawn);
       }
     }
-    fitTexts([...refit].filter((drawn) => drawn.caption));
+    this.fits.fit([...refit].filter((drawn) => drawn.caption));
   }
 
   // The controls Tab stops at now, in order; an option group is one stop.

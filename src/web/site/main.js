@@ -3,7 +3,7 @@
 // is loading, and what did not arrive.
 
 import { FormView, watchPointer } from './form_view.js';
-import { watchResize } from './text_fit.js';
+import { TextFits } from './text_fit.js';
 import { MessageBox, ask } from './message_box.js';
 import { PageSaves, askToKeepOnce } from './page_saves.js';
 import { download, readForCheck, refusal, replaceQuestion, textOf } from './save_file.js';
@@ -54,6 +54,7 @@ class Page {
     // one shown is in the window.
     this.views = new Map();
     this.view = null;
+    this.fits = new TextFits();
     this.focusDue = false;
     this.game = null;
     this.busy = false;
@@ -118,7 +119,7 @@ class Page {
   screen(event, name) {
     let view = this.views.get(name);
     if (event === 'shown') {
-      if (!view) this.views.set(name, (view = new FormView(this.handlers, drawnView(name))));
+      if (!view) this.views.set(name, (view = new FormView(this.handlers, this.fits, drawnView(name))));
       // Moved, a view already in the window would be drawn again.
       if (view.root.parentElement !== $('game')) $('game').append(view.root);
       this.view = view;
@@ -282,7 +283,6 @@ class Page {
 }
 
 watchPointer();
-watchResize();
 const page = new Page();
 $('export-saves').addEventListener('click', () => page.guard(() => page.exportSaves()));
 $('import-saves').addEventListener('click', () => $('import-file').click());
@@ -291,7 +291,10 @@ $('import-file').addEventListener('change', async (event) => {
   event.target.value = '';
   if (file) await page.guard(() => page.importSaves(file));
 });
-page.refit = fitToViewport($('fit'), $('game'), () => page.view?.placeTargets());
+page.refit = fitToViewport($('fit'), $('game'), () => {
+  page.fits.forget();
+  page.view?.placeTargets();
+});
 document.documentElement.classList.add('fitted');
 page.start().catch((error) => page.fail(error));
 watchForUpdates((update) => page.notice('Есть новая версия игры.', { caption: 'Обновить', run: update }));

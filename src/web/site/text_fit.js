@@ -4,23 +4,29 @@
 // again, and measuring makes the page lay out. What is new in one update is measured
 // together, so the page lays out once for them all, not once per caption.
 
-const fits = new Map();
-
-// The zoom that fits a small screen rounds lines otherwise: measured again after it.
-export function watchResize() {
-  window.addEventListener('resize', () => fits.clear());
-}
-
 const fitKey = ({ row }) => [row.kind, row.width, row.height, row.face, row.points, row.bold, row.text].join('\u0001');
 
-export function fitTexts(items) {
-  const unknown = [];
-  for (const item of items) {
-    const fit = fits.get(fitKey(item));
-    if (fit) show(item, fit);
-    else unknown.push(item);
+// The fits measured so far, by what decides them. The page keeps one for all its views:
+// a screen shown again is a new view (each fight is), and tells the same texts.
+export class TextFits {
+  constructor() {
+    this.fits = new Map();
   }
-  if (unknown.length > 0) measure(unknown);
+
+  // The zoom that fits a small screen rounds lines otherwise: measured again after it.
+  forget() {
+    this.fits.clear();
+  }
+
+  fit(items) {
+    const unknown = [];
+    for (const item of items) {
+      const fit = this.fits.get(fitKey(item));
+      if (fit) show(item, fit);
+      else unknown.push(item);
+    }
+    if (unknown.length > 0) measure(unknown).forEach((fit, item) => this.fits.set(fitKey(item), fit));
+  }
 }
 
 // One layout: beside each line box a copy of its caption, unseen, clamped to a line,
@@ -28,6 +34,7 @@ export function fitTexts(items) {
 // itself, left as it is drawn, gives the whole text's height and whether a word is wider
 // than the box. A caption that fits is not clamped at all: restyled, it would be laid
 // out and painted again for nothing (a caption the page's HTML drew, for one).
+// Returns the fits of the boxes shown, by item.
 function measure(items) {
   const shown = items.filter(({ box }) => box.offsetParent !== null || box.getClientRects().length > 0);
   const lines = shown.map(({ caption, row }) => (row.kind === 'frame' ? null : lineOf(caption)));
@@ -41,10 +48,12 @@ function measure(items) {
     return { clamp: cut ? String(room) : '', cut };
   });
   for (const line of lines) line?.remove();
+  const measured = new Map();
   shown.forEach((item, i) => {
-    fits.set(fitKey(item), fitted[i]);
+    measured.set(item, fitted[i]);
     show(item, fitted[i]);
   });
+  return measured;
 }
 
 // A copy of the caption beside it, out of the flow and unseen, one line high.
