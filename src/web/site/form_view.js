@@ -106,6 +106,14 @@ function listen({ focus }, control, handlers) {
   }
 }
 
+// A caption's text changed in place: its node kept, so the browser lays out that text
+// alone, not a node taken out and another put in.
+function setText(caption, text) {
+  const node = caption.firstChild;
+  if (node && node.nodeType === Node.TEXT_NODE && !node.nextSibling) node.data = text;
+  else caption.textContent = text;
+}
+
 function textSpan() {
   const span = document.createElement('span');
   span.className = 'caption';
@@ -133,7 +141,7 @@ const FIELD_SETTERS = {
   text: (d, c) => {
     // A caption the page's HTML drew keeps its text, painted already.
     if (d.caption) {
-      if (d.caption.textContent !== c.text) d.caption.textContent = c.text;
+      if (d.caption.textContent !== c.text) setText(d.caption, c.text);
     }
     // A log keeps its scroll while its text stays; an input keeps its caret while
     // the game keeps what was typed.
@@ -163,6 +171,8 @@ const FIELD_SETTERS = {
 const SETTERS = Object.entries(FIELD_SETTERS);
 // What a control takes from its frame, set again whenever the frame's own changes.
 const INHERITED = ['left', 'top', 'visible', 'enabled'];
+// What moves a control or shows it, and so its touch target.
+const PLACING = new Set(['left', 'top', 'width', 'height', 'visible']);
 
 // Where a frame's inside begins in the window, in twips.
 function originOf(frame) {
@@ -222,6 +232,9 @@ export class FormView {
     this.openers = new Map();
     // Where the focus was as the screen was hidden.
     this.kept = null;
+    // Whether the touch targets stand where the controls are drawn now: the window may
+    // have been scaled while the screen was hidden.
+    this.placed = false;
     this.root.addEventListener('click', (event) => {
       const cut = event.pointerType === 'touch' && event.target.closest?.('.elided');
       if (cut && this.root.contains(cut)) this.handlers.whole(cut.title);
@@ -241,6 +254,7 @@ export class FormView {
     const focused = document.activeElement;
     this.kept = this.root.contains(focused) ? focused : null;
     this.root.remove();
+    this.placed = false;
   }
 
   // The focus as the screen shows: where it was as it was hidden, else (a new screen)
@@ -366,19 +380,20 @@ export class FormView {
     const focused = document.activeElement;
     const framesShown = new Map();
     for (const [name, drawn] of this.drawn) if (drawn.row.kind === 'frame') framesShown.set(name, !drawn.box.hidden);
-    this.apply(form);
+    const moved = this.apply(form);
     for (const [name, wasShown] of framesShown) {
       const shown = !this.drawn.get(name).box.hidden;
       if (shown && !wasShown) this.openers.set(name, focused);
     }
     if (this.root.contains(focused) && !canFocus(focused)) this.refocus(focused);
-    this.placeTargets();
+    if (moved || !this.placed) this.placeTargets();
   }
 
   // A touch screen's targets for the small controls, placed again as the screen or its
   // scale changes.
   placeTargets() {
     placeTouchTargets(this.root, this.drawn.values());
+    this.placed = true;
   }
 
   // The focus lost to a control hidden or disabled goes where the window sends it: back to
@@ -405,6 +420,7 @@ export class FormView {
     const refit = new Set();
     // The frames whose place, showing or enabling changed, passed on to their controls.
     const passed = new Set();
+    let moved = false;
     for (const control of form.controls) {
       const drawn = this.drawn.get(control.name);
       if (!drawn) continue;
@@ -418,6 +434,7 @@ export class FormView {
         set(drawn, control);
         changed = true;
         if (inherited && control.kind === 'frame') passed.add(drawn);
+        if (PLACING.has(field)) moved = true;
       }
       if (changed) {
         drawn.row = { ...control };
@@ -426,6 +443,7 @@ export class FormView {
       }
     }
     this.fits.fit([...refit].filter((drawn) => drawn.caption));
+    return moved;
   }
 
   // The controls Tab stops at now, in order; an option group is one stop.

@@ -148,8 +148,12 @@ class Page {
       this.focusDue = false;
       this.view.focusReturn();
     }
-    document.title = form.caption;
-    $('game').setAttribute('aria-label', form.caption);
+    // Told again only when it changes: the title's text is replaced even by the same.
+    const game = $('game');
+    if (document.title !== form.caption || game.getAttribute('aria-label') !== form.caption) {
+      document.title = form.caption;
+      game.setAttribute('aria-label', form.caption);
+    }
   }
 
   async click(name) {
