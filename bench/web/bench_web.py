@@ -11,12 +11,15 @@ figures into docs/performance.md under their own heading.
   browser started again on that profile: the worker installed, a second visit) and hot
   (a reload); the two pages take turns, the first of them changing every round; medians
   and the ratios paired within each round;
-- a click on "OK" in a fight, put in as the browser's own mouse input, until the frame
-  that shows the exchange (p50 and p90), and the page's own script time for a click
-  (Chromium's ScriptDuration over the clicks);
+- a click on "OK" in a fight, put in as the browser's own mouse input at any moment of
+  the display's frame, until the frame that shows the exchange (p50 and p90), split at
+  that frame's begin: the wait for the display's next frame, then the frame's own work;
+  the page's own script time for a click (Chromium's ScriptDuration over the clicks); the
+  same clicks on a static page that changes as much in a few lines of script (the
+  browser's own floor), in turns with the game;
 - memory after a whole fight, back at the hub, after a garbage collection: the script
   heap in use and the WebAssembly memory.
-usage: bench_web.py SITE_DIR [--rounds N] [--no-write]
+usage: bench_web.py SITE_DIR [--rounds N] [--clicks N] [--no-write] [--also SITE_DIR]
 (the fight is played on the tests' module, SITE_DIR/../test-site, whose draws are queued)
 """
 import argparse
@@ -25,6 +28,7 @@ import gzip
 import http.server
 import os
 import pathlib
+import random
 import shutil
 import socketserver
 import statistics
@@ -302,9 +306,11 @@ new MutationObserver(() => {
   const click = pending;
   pending = null;
   click.changed = performance.now();
+  // A frame's callbacks are given the time it began, which is the display's frame.
   requestAnimationFrame((at) => {
     const channel = new MessageChannel();
     channel.port1.onmessage = () => window.benchClicks.push({frame: performance.now() - click.start,
+                                                             waited: at - click.start,
                                                              work: click.changed - click.handled,
                                                              next: at === click.nextFrame});
     channel.port2.postMessage(0);
@@ -352,20 +358,56 @@ def mouse_click(driver, x, y):
                                {"type": kind, "x": x, "y": y, "button": "left", "clickCount": 1})
 
 
-def script_time(driver):
+# Chromium's own counts of where its main thread's time went, in seconds.
+DURATIONS = ("ScriptDuration", "RecalcStyleDuration", "LayoutDuration", "TaskDuration")
+
+
+def durations(driver):
     metrics = driver.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]
-    return next(m["value"] for m in metrics if m["name"] == "ScriptDuration")
+    return {m["name"]: m["value"] for m in metrics if m["name"] in DURATIONS}
 
 
-def fight(site, clicks):
-    server = Server(site)
+def floor_folder(site):
+    folder = pathlib.Path(tempfile.mkdtemp(prefix="varnok-floor-"))
+    shutil.copytree(site / "fonts", folder / "fonts")
+    shutil.copy(pathlib.Path(__file__).parent / "click_floor.html", folder / "index.html")
+    return folder
+
+
+# The clicks go in at any moment of the display's frame, as a player's do, in the same
+# order on every run.
+FRAME_INTERVAL = 1 / 60
+
+
+def click_on(driver, name, clicks, phases):
+    """`clicks` clicks on the control named `name`, timed; and the main thread's time in
+    each of DURATIONS over them."""
+    driver.execute_script(WATCH_CLICKS, name)
+    box = driver.execute_script(
+        "const r = document.querySelector(`#game [data-name='${arguments[0]}']`).getBoundingClientRect();"
+        "return [r.left + r.width / 2, r.top + r.height / 2];", name)
+    driver.execute_cdp_cmd("Performance.enable", {})
+    before = durations(driver)
+    for _ in range(clicks):
+        mouse_click(driver, *box)
+        time.sleep(0.04 + phases.random() * FRAME_INTERVAL)
+    spent = {name: value - before[name] for name, value in durations(driver).items()}
+    timed = driver.execute_script("return window.benchClicks")
+    if len(timed) != clicks:
+        raise SystemExit(f"{clicks} clicks on OK, {len(timed)} exchanges shown")
+    return timed, spent
+
+
+def game_clicks(url, clicks, phases, memory):
+    """Clicks on OK in a fight; with `memory`, then the fight played out and the memory
+    taken back at the hub."""
     browser = Browser()
     driver = browser.driver
     try:
-        driver.get(server.url)
+        driver.get(url)
         wait_ready(driver)
         driver.execute_script("localStorage.clear()")
-        driver.get(server.url)
+        driver.get(url)
         wait_ready(driver)
         into_fight(driver)
         ok = driver.execute_script(
@@ -374,19 +416,9 @@ def fight(site, clicks):
         # in words that differ from the exchange before, so that each one changes the page.
         draws = " ".join(f"0 0 {r} {r}" for r in [0, 0.5] * (clicks // 2 + 1))
         driver.execute_script("window.varnokTest.queueDraws(arguments[0])", draws)
-        driver.execute_script(WATCH_CLICKS, ok)
-        box = driver.execute_script(
-            "const r = document.querySelector(`#game [data-name='${arguments[0]}']`).getBoundingClientRect();"
-            "return [r.left + r.width / 2, r.top + r.height / 2];", ok)
-        driver.execute_cdp_cmd("Performance.enable", {})
-        before = script_time(driver)
-        for _ in range(clicks):
-            mouse_click(driver, *box)
-            time.sleep(0.04)
-        scripted = script_time(driver) - before
-        timed = driver.execute_script("return window.benchClicks")
-        if len(timed) != clicks:
-            raise SystemExit(f"{clicks} clicks on OK, {len(timed)} exchanges shown")
+        timed, spent = click_on(driver, ok, clicks, phases)
+        if not memory:
+            return timed, spent, None
         # Then the fight played out on the clock's draws, and back to the hub.
         screen = driver.execute_async_script(PLAY_OUT)
         if screen != "menu":
@@ -396,16 +428,74 @@ def fight(site, clicks):
         metrics = driver.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]
         heap = next(m["value"] for m in metrics if m["name"] == "JSHeapUsedSize")
         wasm = driver.execute_script("return window.varnokTest.module.HEAP8.buffer.byteLength")
+        return timed, spent, {"heap": heap, "wasm_memory": wasm}
     finally:
         browser.quit()
         browser.forget()
-        server.stop()
-    frames = sorted(t["frame"] for t in timed)
-    return {"clicks": clicks, "frame_p50": statistics.median(frames),
-            "frame_p90": statistics.quantiles(frames, n=10)[8],
+
+
+def floor_clicks(url, clicks, phases):
+    browser = Browser()
+    try:
+        browser.driver.get(url)
+        return (*click_on(browser.driver, "OK", clicks, phases), None)
+    finally:
+        browser.quit()
+        browser.forget()
+
+
+def click_figures(timed, spent):
+    def p50_p90(values):
+        return statistics.median(values), statistics.quantiles(values, n=10)[8]
+
+    return {"clicks": len(timed), "frame": p50_p90([t["frame"] for t in timed]),
+            "waited": p50_p90([t["waited"] for t in timed]),
+            "drawn": p50_p90([t["frame"] - t["waited"] for t in timed]),
             "work_median": statistics.median(t["work"] for t in timed),
             "next_frame": sum(t["next"] for t in timed),
-            "script_per_click": scripted * 1000 / clicks, "heap": heap, "wasm_memory": wasm}
+            **{f"{name}_per_click": spent[name] * 1000 / len(timed) for name in DURATIONS}}
+
+
+# How many clicks one browser plays before the next page takes its turn.
+CLICKS_A_TURN = 50
+
+
+def fight(site, clicks, also=None):
+    """The game's clicks, the floor page's and `also`'s (another build's test site) in
+    turns, a fresh browser each, the first of them changing every round; the memory
+    after the game's last."""
+    rounds = max(1, clicks // CLICKS_A_TURN)
+    floor = floor_folder(site)
+    folders = {"game": site, "floor": floor, **({"also": also} if also else {})}
+    servers = {page: Server(folder) for page, folder in folders.items()}
+    pages = list(servers)
+    timed = {page: [] for page in pages}
+    spent = {page: dict.fromkeys(DURATIONS, 0.0) for page in pages}
+    phases = {page: random.Random(1) for page in pages}
+    memory = None
+    try:
+        for round in range(rounds):
+            turn = round % len(pages)
+            for page in pages[turn:] + pages[:turn]:
+                url, share = servers[page].url, clicks // rounds
+                if page == "floor":
+                    got, times, _ = floor_clicks(url, share, phases[page])
+                else:
+                    last = page == "game" and round == rounds - 1
+                    got, times, taken = game_clicks(url, share, phases[page], last)
+                    memory = taken or memory
+                timed[page] += got
+                for name, value in times.items():
+                    spent[page][name] += value
+    finally:
+        for server in servers.values():
+            server.stop()
+        shutil.rmtree(floor, ignore_errors=True)
+    return {**{page: click_figures(timed[page], spent[page]) for page in pages}, **memory}
+
+
+def ms(p50_p90):
+    return "{:.1f} ms / {:.1f} ms".format(*p50_p90)
 
 
 def kb(n):
@@ -414,6 +504,7 @@ def kb(n):
 
 def report(visit, frames, played, rounds):
     times, ratios = frames["times"], frames["ratios"]["game"]
+    game, floor = played["game"], played["floor"]
     total = played["heap"] + played["wasm_memory"]
     rows = []
     for name, said in (("cold", "cold (a fresh profile)"), ("warm", "warm (the worker installed, a second visit)"),
@@ -438,14 +529,21 @@ below are written by it.
 | {kb(visit['gzip'])} ({visit['gzip'] / 1024:.1f} KiB) | at most 300 KB |
 | `varnok.wasm` alone, gzip -9 | {kb(visit['wasm_gzip'])} | |
 {rows}
-| A click on "OK" in a fight until the frame that shows the exchange, p50 / p90 of {played['clicks']} \
-| {played['frame_p50']:.1f} ms / {played['frame_p90']:.1f} ms | under 16 ms at p90 |
+| A click on "OK" in a fight until the frame that shows the exchange, p50 / p90 of {game['clicks']} \
+| {ms(game['frame'])} (the static page's: {ms(floor['frame'])}) | under 16 ms at p90 |
+| The same, from the click until that frame begins (the wait for the display's next frame) \
+| {ms(game['waited'])} (the static page's: {ms(floor['waited'])}) | |
+| The same, from the frame's begin until it is painted | {ms(game['drawn'])} \
+(the static page's: {ms(floor['drawn'])}) | |
 | Clicks whose exchange is in the first frame begun after the click \
-| {played['next_frame']} of {played['clicks']} | |
+| {game['next_frame']} of {game['clicks']} | |
 | The page's script time for a click (Chromium's ScriptDuration), mean | \
-{played['script_per_click']:.2f} ms | |
+{game['ScriptDuration_per_click']:.2f} ms | |
+| The browser's style and layout for a click (RecalcStyleDuration, LayoutDuration), mean \
+| {game['RecalcStyleDuration_per_click']:.2f} ms and {game['LayoutDuration_per_click']:.2f} ms (the static \
+page's: {floor['RecalcStyleDuration_per_click']:.2f} ms and {floor['LayoutDuration_per_click']:.2f} ms) | |
 | The page's work for a click, from its handler to the window changed, median \
-| {played['work_median']:.2f} ms | under 1 ms |
+| {game['work_median']:.2f} ms | under 1 ms |
 | After a whole fight, back at the hub: script heap in use | {kb(played['heap'])} | |
 | The same: WebAssembly memory | {kb(played['wasm_memory'])} | |
 | Both | {total / 1e6:.2f} MB | at most 10 MB |
@@ -467,10 +565,18 @@ the same server as the game. Cold is a fresh profile (nothing cached, no worker)
 is the browser ended and started again on that profile (the game's worker installed,
 the static page's files in the HTTP cache), a second visit; hot is a reload in that
 browser. A click on "OK" goes in as mouse input through the DevTools protocol, with
-draws queued so that neither side lands a strike; it is timed from the click event's
-time stamp until a task posted from the animation frame that holds the changed window
-runs, which is once that frame is painted, so it holds the wait for the display's next
-frame (up to 16.7 ms at 60 Hz). The page's script time is Chromium's `ScriptDuration`
+draws queued so that neither side lands a strike, the clicks 40 ms and a random part of
+a frame apart, so that they fall at any moment of the display's frame as a player's do;
+it is timed from the click event's time stamp until a task posted from the animation
+frame that holds the changed window runs, which is once the page's side of that frame
+is done (painted and handed to the compositor, which rasters and shows it after). So it
+holds the wait for the display's next frame, up to 16.7 ms at 60 Hz and spread evenly
+over it (its 90th percentile alone some 15 ms), told apart at the time the frame began
+(the time its animation callbacks are given); under 16 ms at the 90th percentile leaves
+the click and the frame about 1 ms. The static page beside it is the least a page can
+do for an exchange (`bench/web/click_floor.html`: two labels and two read-only logs
+changed by a few lines of script), its clicks timed the same way in a browser of its
+own, in turns with the game's: what the browser itself takes. The page's script time is Chromium's `ScriptDuration`
 (its scripts and the module) over all the clicks, divided by them; the work from the
 handler to the window changed also holds the style and layout the page forces as it
 fits its texts. Bytes are what the server sent on a first visit while the page started
@@ -511,13 +617,17 @@ def main(argv):
     parser.add_argument("--clicks", type=int, default=200)
     parser.add_argument("--no-write", action="store_true")
     parser.add_argument("--only", choices=("visit", "frames", "fight"))
-    parser.add_argument("--also", type=pathlib.Path, help="another build of the site, timed in the same rounds")
+    parser.add_argument("--also", type=pathlib.Path,
+                        help="another build of the site, timed in the same rounds (--only frames or fight)")
     args = parser.parse_args(argv[1:])
     if args.only == "frames":
         print(first_frames(args.site, args.rounds, args.also))
         return 0
     if args.only == "fight":
-        print(fight(args.site.parent / "test-site", args.clicks))
+        also = args.also.parent / "test-site" if args.also else None
+        played = fight(args.site.parent / "test-site", args.clicks, also=also)
+        for page, figures in played.items():
+            print(page, figures)
         return 0
     visit = first_visit(args.site)
     if args.only == "visit":
