@@ -11,9 +11,9 @@ figures into docs/performance.md under their own heading.
   browser started again on that profile: the worker installed, a second visit) and hot
   (a reload); the two pages take turns, the first of them changing every round; medians
   and the ratios paired within each round;
-- a click on "OK" in a fight, put in as the browser's own mouse input at any moment of
-  the display's frame, until the frame that shows the exchange (p50 and p90), split at
-  that frame's begin: the wait for the display's next frame, then the frame's own work;
+- a click on "OK" in a fight, put in as the browser's own mouse input, held as a player
+  holds it and let go at any moment of the display's frame, until the frame that shows
+  the exchange (p50 and p90), split where that frame begins on the page's thread;
   the page's own script time for a click (Chromium's ScriptDuration over the clicks); the
   same clicks on a static page that changes as much in a few lines of script (the
   browser's own floor), in turns with the game;
@@ -306,11 +306,13 @@ new MutationObserver(() => {
   const click = pending;
   pending = null;
   click.changed = performance.now();
-  // A frame's callbacks are given the time it began, which is the display's frame.
   requestAnimationFrame((at) => {
+    // The frame begun on the page's thread (the time a frame's callbacks are given is the
+    // display's last tick, which may lie before the click when the display was idle).
+    const begun = performance.now();
     const channel = new MessageChannel();
     channel.port1.onmessage = () => window.benchClicks.push({frame: performance.now() - click.start,
-                                                             waited: at - click.start,
+                                                             waited: begun - click.start,
                                                              work: click.changed - click.handled,
                                                              next: at === click.nextFrame});
     channel.port2.postMessage(0);
@@ -352,10 +354,11 @@ def into_fight(driver):
         raise SystemExit(f"no fight: the page shows {screen}")
 
 
-def mouse_click(driver, x, y):
+def mouse_click(driver, x, y, hold=0.0):
     for kind in ("mousePressed", "mouseReleased"):
         driver.execute_cdp_cmd("Input.dispatchMouseEvent",
                                {"type": kind, "x": x, "y": y, "button": "left", "clickCount": 1})
+        time.sleep(hold if kind == "mousePressed" else 0)
 
 
 # Chromium's own counts of where its main thread's time went, in seconds.
@@ -374,9 +377,12 @@ def floor_folder(site):
     return folder
 
 
-# The clicks go in at any moment of the display's frame, as a player's do, in the same
-# order on every run.
+# The button is held as a player holds it, and let go at any moment of the display's
+# frame, as a player's is; the same moments on every run. Pressed and let go at once,
+# the release would come a set time after the frame the press asked for, and its wait
+# for the next one would be short by as much.
 FRAME_INTERVAL = 1 / 60
+HELD = 0.08
 
 
 def click_on(driver, name, clicks, phases):
@@ -389,8 +395,8 @@ def click_on(driver, name, clicks, phases):
     driver.execute_cdp_cmd("Performance.enable", {})
     before = durations(driver)
     for _ in range(clicks):
-        mouse_click(driver, *box)
-        time.sleep(0.04 + phases.random() * FRAME_INTERVAL)
+        mouse_click(driver, *box, hold=HELD + phases.random() * FRAME_INTERVAL)
+        time.sleep(0.04)
     spent = {name: value - before[name] for name, value in durations(driver).items()}
     timed = driver.execute_script("return window.benchClicks")
     if len(timed) != clicks:
@@ -531,7 +537,7 @@ below are written by it.
 {rows}
 | A click on "OK" in a fight until the frame that shows the exchange, p50 / p90 of {game['clicks']} \
 | {ms(game['frame'])} (the static page's: {ms(floor['frame'])}) | under 16 ms at p90 |
-| The same, from the click until that frame begins (the wait for the display's next frame) \
+| The same, from the click until that frame begins on the page's thread \
 | {ms(game['waited'])} (the static page's: {ms(floor['waited'])}) | |
 | The same, from the frame's begin until it is painted | {ms(game['drawn'])} \
 (the static page's: {ms(floor['drawn'])}) | |
@@ -565,15 +571,17 @@ the same server as the game. Cold is a fresh profile (nothing cached, no worker)
 is the browser ended and started again on that profile (the game's worker installed,
 the static page's files in the HTTP cache), a second visit; hot is a reload in that
 browser. A click on "OK" goes in as mouse input through the DevTools protocol, with
-draws queued so that neither side lands a strike, the clicks 40 ms and a random part of
-a frame apart, so that they fall at any moment of the display's frame as a player's do;
-it is timed from the click event's time stamp until a task posted from the animation
-frame that holds the changed window runs, which is once the page's side of that frame
-is done (painted and handed to the compositor, which rasters and shows it after). So it
-holds the wait for the display's next frame, up to 16.7 ms at 60 Hz and spread evenly
-over it (its 90th percentile alone some 15 ms), told apart at the time the frame began
-(the time its animation callbacks are given); under 16 ms at the 90th percentile leaves
-the click and the frame about 1 ms. The static page beside it is the least a page can
+draws queued so that neither side lands a strike, the button held 80 ms and a random
+part of a frame, as a player holds it, so that it is let go at any moment of the
+display's frame; it is timed from the click event's time stamp until a task posted from
+the animation frame that holds the changed window runs, which is once the page's side
+of that frame is done (painted and handed to the compositor, which rasters and shows it
+after). So it holds any wait for the display's next frame, told apart where the frame
+begins on the page's thread (the time its callbacks are given is the display's last
+tick, which lies before the click when the display was idle: Chromium then begins a
+frame at once rather than at the next tick). Pressed and let go at once, as this
+benchmark did before, the release came while the frame the press asked for was under
+way and waited for the next tick, up to 16.7 ms. The static page beside it is the least a page can
 do for an exchange (`bench/web/click_floor.html`: two labels and two read-only logs
 changed by a few lines of script), its clicks timed the same way in a browser of its
 own, in turns with the game's: what the browser itself takes. The page's script time is Chromium's `ScriptDuration`
