@@ -5,6 +5,7 @@ text and fit, its state, the focus and the Tab order. A failed module is still t
 the whole window."""
 
 import pathlib
+import re
 import shutil
 import tempfile
 import threading
@@ -36,6 +37,12 @@ for (const box of document.querySelectorAll('#game [data-name]')) {
   };
 }
 return out;"""
+
+# Each face's file and the face it holds, and the state of each face as the page has it.
+FACE_FILES = {'VarnokSans-Regular.woff2': ('Varnok Sans', '400'), 'VarnokSans-Bold.woff2': ('Varnok Sans', '700'),
+              'ComicRelief-400.woff2': ('Comic Relief', '400'), 'ComicRelief-700.woff2': ('Comic Relief', '700')}
+FACE_STATES = ("Object.fromEntries([...document.fonts].map((f) => [`${f.family.replace(/\"/g, '')}|"
+               "${{normal: '400', bold: '700'}[f.weight] ?? f.weight}`, f.status]))")
 
 # The Tab stops in order from the page's start, and where the focus is.
 TAB_STOPS = """
@@ -231,21 +238,46 @@ class PredrawnHub(PageTest):
         self.click('Command4')
         self.assertEqual(self.form()['screen'], 'Bar')
 
-    def test_the_hub_is_seen_only_once_every_face_is_in(self):
-        face = HoldingHandler.hold('fonts/ComicRelief-700.woff2')
-        self.visit(self.server.url)
-        self.wait("return document.querySelectorAll('#game [data-name]').length > 0"
-                  " && document.readyState !== 'loading'")
-        self.assertFalse(self.hub_seen())
-        self.assertEqual(self.driver.find_element('id', 'loading-text').text, 'Загрузка…')
-        self.driver.execute_script(
-            "new MutationObserver((_, o) => { if (!document.documentElement.classList.contains('faces')) return;"
-            "  window.facesWhenSeen = [...document.fonts].map((f) => f.status); o.disconnect(); })"
-            ".observe(document.documentElement, {attributes: true});")
-        face.set()
-        self.wait_shown()
-        self.assertTrue(self.hub_seen())
-        self.assertEqual(self.driver.execute_script('return window.facesWhenSeen'), ['loaded'] * 4)
+    def test_the_hub_is_seen_once_its_faces_are_in_and_drawn_over_once_all_are(self):
+        # The faces the served hub's controls are set in, read from its HTML.
+        page = (self.folder / 'index.html').read_text(encoding='utf-8')
+        hub = set(re.findall(r'font-family: &quot;([^&]+)&quot;; font-size: \d+px; font-weight: (\d+)', page))
+        self.assertLess(len(hub), len(FACE_FILES), 'every face is the hub\'s: none is left to wait for later')
+        for file, face in FACE_FILES.items():
+            with self.subTest(file):
+                HoldingHandler.release_all()
+                held = HoldingHandler.hold(f'fonts/{file}')
+                self.visit(self.server.url)
+                if face not in hub:
+                    # Seen without it; the page takes it over only once it is in too.
+                    self.wait_shown()
+                    self.assertTrue(self.hub_seen())
+                    self.assertEqual(self.busy(), 'true')
+                    self.assertFalse(self.driver.execute_script("return document.body.classList.contains('ready')"))
+                    held.set()
+                    self.wait_ready()
+                    self.assertEqual(self.face_states()[face], 'loaded')
+                    continue
+                # Every other face in, and the hub still unseen.
+                self.wait(f"return Object.entries({FACE_STATES})"
+                          f".every(([f, s]) => f === '{'|'.join(face)}' || s === 'loaded')")
+                self.assertFalse(self.hub_seen())
+                self.assertEqual(self.driver.find_element('id', 'loading-text').text, 'Загрузка…')
+                self.driver.execute_script(
+                    "new MutationObserver((_, o) => {"
+                    "  if (!document.documentElement.classList.contains('faces')) return;"
+                    f"  window.facesWhenSeen = {FACE_STATES}; o.disconnect(); }})"
+                    ".observe(document.documentElement, {attributes: true});")
+                held.set()
+                self.wait_shown()
+                self.assertTrue(self.hub_seen())
+                seen = self.driver.execute_script('return window.facesWhenSeen')
+                self.assertEqual({f: seen['|'.join(f)] for f in hub}, {f: 'loaded' for f in hub})
+                self.wait_ready()
+
+    def face_states(self):
+        states = self.driver.execute_script(f'return {FACE_STATES}')
+        return {tuple(key.split('|')): state for key, state in states.items()}
 
     def test_on_a_phone_the_hub_is_seen_only_at_its_scale(self):
         self.cdp('Emulation.setDeviceMetricsOverride', {'width': 390, 'height': 844, 'deviceScaleFactor': 3,
