@@ -473,7 +473,8 @@ void FormView::syncOne(const Form& form, const Control& c, Drawn& d) {
     restyled.text = was.text;
     const bool repaint = fresh || restyled != was;
     syncText(form, c, d, repaint);
-    if (repaint) ::InvalidateRect(w, nullptr, TRUE);
+    // A new control of a view not shown yet is painted whole when the view is shown.
+    if (repaint && (!fresh || ::IsWindowVisible(window_))) ::InvalidateRect(w, nullptr, TRUE);
     d.placed = true;
 }
 
