@@ -11,7 +11,9 @@ on one processor (as taskset -c 0: the probe and the program it starts) and once
 all, the two in turn. Ratios are paired within a round, then their median. Then the
 click on "OK" in a fight to its frame (varnok_click_latency.exe), on all processors
 and on one.
-usage: report.py BUILD_DIR DOC [ROUNDS]
+--also NAME=PATH adds another build of the game to the same rounds, such as varnok.exe
+built from an older commit, with its own rows and ratios.
+usage: report.py BUILD_DIR DOC [ROUNDS] [--also NAME=PATH ...]
 """
 import datetime
 import json
@@ -63,15 +65,18 @@ def run_once(env, cpus, probe, program):
     return {"time": float(ms), "memory": int(peak)}
 
 
-def startup(env, build, rounds):
+def startup(env, build, rounds, also):
     programs = {"game": os.path.join(build, "varnok.exe"),
-                "dialog": os.path.join(build, "windows", "bench", "varnok_baseline_dialog.exe")}
+                "dialog": os.path.join(build, "windows", "bench", "varnok_baseline_dialog.exe"), **dict(also)}
+    games = ["game", *(name for name, _ in also)]
     probe = os.path.join(build, "windows", "bench", "varnok_startup_probe.exe")
     cpus = os.sched_getaffinity(0)
     modes = {ONE: {min(cpus)}, ALL: cpus}
     measured = {mode: [] for mode in modes}
     for round_ in range(WARM_UP + rounds):
-        order = list(programs) if round_ % 2 == 0 else list(reversed(programs))
+        # Each program first in turn, and the order reversed every other turn.
+        turn = list(programs)[round_ % len(programs):] + list(programs)[:round_ % len(programs)]
+        order = turn if (round_ // len(programs)) % 2 == 0 else list(reversed(turn))
         mode_order = list(modes) if round_ % 4 < 2 else list(reversed(modes))
         for mode in mode_order:
             runs = {}
@@ -81,7 +86,7 @@ def startup(env, build, rounds):
             if round_ >= WARM_UP:
                 measured[mode].append(runs)
     lines = [f"{rounds} rounds after {WARM_UP} to warm up, each program once a round on one processor and once "
-             f"on all {len(cpus)}, each first in every other round, {PAUSE * 1000:.0f} ms before each run; "
+             f"on all {len(cpus)}, each first in turn, {PAUSE * 1000:.0f} ms before each run; "
              "medians, with the middle half in brackets; a ratio is taken within each round, then its median.", "",
              "| program | processors | start to first frame | peak working set | size |", "|---|---|---|---|---|"]
     for name, path in programs.items():
@@ -90,11 +95,16 @@ def startup(env, build, rounds):
             memory = statistics.median(r["memory"] for r in runs) / 1048576
             lines.append(f"| {name} | {mode} | {middle([r['time'] for r in runs], 1, ' ms')} | {memory:.1f} MiB "
                          f"| {os.path.getsize(path) / 1000:.0f} kB |")
-    lines += ["", "| game / dialog, paired within each round | one processor | all processors | target |",
+    lines += ["", "| over the dialog, paired within each round | one processor | all processors | target |",
               "|---|---|---|---|"]
-    for what, key in (("start to first frame", "time"), ("peak working set", "memory")):
-        cells = " | ".join(middle([r["game"][key] / r["dialog"][key] for r in measured[mode]], 3) for mode in modes)
-        lines.append(f"| {what} | {cells} | at most 1.1 |")
+    for game in games:
+        for what, key in (("start to first frame", "time"), ("peak working set", "memory")):
+            cells = " | ".join(middle([r[game][key] / r["dialog"][key] for r in measured[mode]], 3)
+                               for mode in modes)
+            lines.append(f"| {game}: {what} | {cells} | at most 1.1 |")
+    for name, _ in also:
+        cells = " | ".join(middle([r["game"]["time"] / r[name]["time"] for r in measured[mode]], 3) for mode in modes)
+        lines.append(f"| game / {name}: start to first frame | {cells} | |")
     size = os.path.getsize(programs["game"])
     lines.append(f"| varnok.exe's size | {size / 1000:.0f} kB | {size / 1000:.0f} kB | under 600 kB |")
     return "\n".join(lines)
@@ -125,11 +135,22 @@ def machine(env):
 
 
 def main(argv):
-    if len(argv) not in (3, 4):
+    args, also = [], []
+    rest = iter(argv[1:])
+    for arg in rest:
+        if arg != "--also":
+            args.append(arg)
+            continue
+        name, _, path = next(rest, "").partition("=")
+        if not name or not path or name in ("game", "dialog"):
+            print("--also wants NAME=PATH, NAME neither game nor dialog", file=sys.stderr)
+            return 2
+        also.append((name, os.path.abspath(path)))
+    if len(args) not in (2, 3):
         print(__doc__, file=sys.stderr)
         return 2
-    build, doc = argv[1], argv[2]
-    rounds = int(argv[3]) if len(argv) == 4 else 24
+    build, doc = args[0], args[1]
+    rounds = int(args[2]) if len(args) == 3 else 24
     prefix = os.path.join(os.path.abspath(build), "bench-wine")
     shutil.rmtree(prefix, ignore_errors=True)
     env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": os.environ.get("HOME", "/root"),
@@ -140,7 +161,7 @@ def main(argv):
         # One server for every run, as a desktop session keeps its own.
         server = subprocess.Popen([WINESERVER, "--foreground", "--persistent"], env=env)
         try:
-            sections = [machine(env), startup(env, build, rounds), click(env, build, 1000)]
+            sections = [machine(env), startup(env, build, rounds, also), click(env, build, 1000)]
         finally:
             subprocess.run([WINESERVER, "-k"], env=env)
             server.wait(timeout=60)

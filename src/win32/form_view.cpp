@@ -119,10 +119,6 @@ FormView::FormView(const Form& form, HWND parent, UINT dpi, FaceCache& faces, Ac
                           client.right, client.bottom, parent, nullptr, ::GetModuleHandleW(nullptr), nullptr);
     ::SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     ::SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FormView::proc));
-    tips_ = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
-                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, parent, nullptr,
-                              ::GetModuleHandleW(nullptr), nullptr);
-    ::SendMessageW(tips_, TTM_SETMAXTIPWIDTH, 0, pixels(6000, dpi_));
 
     const std::vector<Control>& controls = form.controls();
     drawn_.reserve(controls.size());
@@ -145,7 +141,7 @@ FormView::FormView(const Form& form, HWND parent, UINT dpi, FaceCache& faces, Ac
 
 FormView::~FormView() {
     for (const Drawn& d : drawn_) names_.forget(d.window);
-    ::DestroyWindow(tips_);
+    if (tips_ != nullptr) ::DestroyWindow(tips_);
     ::DestroyWindow(window_);
     for (const auto& [colour, made] : brushes_) ::DeleteObject(made);
 }
@@ -183,15 +179,18 @@ void FormView::create(const Control& c, std::size_t index) {
         break;
     case ControlKind::Shape: type = kShapeClass; break;
     }
-    HWND made = ::CreateWindowExW(extended, type, L"", style, 0, 0, 0, 0, parent,
-                                  reinterpret_cast<HMENU>(static_cast<UINT_PTR>(index + 1)),
-                                  ::GetModuleHandleW(nullptr), nullptr);
+    // Made where it goes: placing it again costs every control a trip to Wine's server.
+    HWND made = ::CreateWindowExW(
+        extended, type, L"", style, pixels(c.geometry.left, dpi_), pixels(c.geometry.top, dpi_),
+        pixels(c.geometry.width, dpi_), pixels(c.geometry.height, dpi_), parent,
+        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(index + 1)), ::GetModuleHandleW(nullptr), nullptr);
     // What a frame's controls tell it goes to the view, as if they were the view's.
     if (c.kind == ControlKind::Frame) ::SetWindowSubclass(made, frameProc, 1, reinterpret_cast<DWORD_PTR>(this));
     if (c.kind == ControlKind::Shape) ::SetWindowLongPtrW(made, kShapeFill, -1);
     Drawn d;
     d.window = made;
     d.kind = c.kind;
+    d.madeAt = c.geometry;
     drawn_.push_back(std::move(d));
 }
 
@@ -431,7 +430,9 @@ void FormView::syncOne(const Form& form, const Control& c, Drawn& d) {
     // or the DPI changed.
     const ControlLook& was = d.synced;
     const bool fresh = !d.placed;
-    if (fresh || c.geometry != was.geometry) {
+    const bool madeThere = d.madeAt == c.geometry;
+    d.madeAt.reset();
+    if (fresh ? !madeThere : c.geometry != was.geometry) {
         ::SetWindowPos(w, nullptr, pixels(c.geometry.left, dpi_), pixels(c.geometry.top, dpi_),
                        pixels(c.geometry.width, dpi_), pixels(c.geometry.height, dpi_), SWP_NOZORDER | SWP_NOACTIVATE);
     }
@@ -472,7 +473,8 @@ void FormView::syncOne(const Form& form, const Control& c, Drawn& d) {
     restyled.text = was.text;
     const bool repaint = fresh || restyled != was;
     syncText(form, c, d, repaint);
-    if (repaint) ::InvalidateRect(w, nullptr, TRUE);
+    // A new control of a view not shown yet is painted whole when the view is shown.
+    if (repaint && (!fresh || ::IsWindowVisible(window_))) ::InvalidateRect(w, nullptr, TRUE);
     d.placed = true;
 }
 
@@ -535,6 +537,17 @@ void FormView::syncScrollBar(const Control& c, const Drawn& d) {
     if (lines * faces_.height(c.font, dpi_) > area.bottom - area.top) ::ShowScrollBar(w, SB_VERT, TRUE);
 }
 
+// Made for the first text cut: most screens have none, and a window of its own costs
+// the start-up several trips to Wine's server.
+HWND FormView::tips() {
+    if (tips_ != nullptr) return tips_;
+    tips_ = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
+                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, ::GetParent(window_), nullptr,
+                              ::GetModuleHandleW(nullptr), nullptr);
+    ::SendMessageW(tips_, TTM_SETMAXTIPWIDTH, 0, pixels(6000, dpi_));
+    return tips_;
+}
+
 void FormView::syncTip(Drawn& d, const std::wstring& whole) {
     if (whole == d.tip) return;
     TTTOOLINFOW tool{};
@@ -548,11 +561,11 @@ void FormView::syncTip(Drawn& d, const std::wstring& whole) {
     // A tip that stays only changes its text: adding a tool subclasses its control
     // again, which costs several trips to Wine's server.
     if (had && !whole.empty()) {
-        ::SendMessageW(tips_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+        ::SendMessageW(tips(), TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
     } else if (had) {
-        ::SendMessageW(tips_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+        ::SendMessageW(tips(), TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     } else {
-        ::SendMessageW(tips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+        ::SendMessageW(tips(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,14 +61,15 @@ private:
     struct Drawn {
         HWND window = nullptr;
         ControlKind kind = ControlKind::Label;
-        ControlLook synced;    // the look the control last showed
-        bool current = false;  // false until synced, and once the player acts on it
-        bool placed = false;   // placed and sized at the view's DPI, in its face
-        bool cut = false;      // its text shown cut short with "…"
-        std::wstring tip;      // the whole text of one cut short, in its tooltip
-        std::wstring spoken;   // its accessible name
-        std::wstring lines;    // a label's text as it is drawn, fitted to its box
-        std::wstring held;     // the window text last given to it
+        ControlLook synced;          // the look the control last showed
+        bool current = false;        // false until synced, and once the player acts on it
+        bool placed = false;         // placed and sized at the view's DPI, in its face
+        std::optional<Rect> madeAt;  // where it was made, until first synced
+        bool cut = false;            // its text shown cut short with "…"
+        std::wstring tip;            // the whole text of one cut short, in its tooltip
+        std::wstring spoken;         // its accessible name
+        std::wstring lines;          // a label's text as it is drawn, fitted to its box
+        std::wstring held;           // the window text last given to it
     };
     struct Panel {
         std::size_t frame;
@@ -83,6 +85,7 @@ private:
     void syncOne(const Form& form, const Control& control, Drawn& drawn);
     // `repainted`: the whole control is painted again anyway.
     void syncText(const Form& form, const Control& control, Drawn& drawn, bool repainted);
+    HWND tips();
     void syncTip(Drawn& drawn, const std::wstring& whole);
     void syncScrollBar(const Control& control, const Drawn& drawn);
     void syncEnabled(const Form& form);
