@@ -40,6 +40,8 @@ struct BrowserGame {
 };
 
 std::unique_ptr<BrowserGame> running;
+// The form as the page last drew it, so that a click sends only what it changed.
+SentForm sent;
 // A click waiting on the page (a message box, the saves): as under a modal box in the
 // window, nothing else is done until it ends.
 bool clicking = false;
@@ -81,6 +83,15 @@ EMSCRIPTEN_KEEPALIVE const char* varnok_form() {
     static std::string buffer;
     const Form* form = running ? running->game.visibleForm() : nullptr;
     return kept(buffer, form ? formJson(*form) : "null");
+}
+
+// The page's view of the visible form: with `afresh` (a view newly made or shown again,
+// a draw the page let go), the whole form; else what changed since the last answer.
+EMSCRIPTEN_KEEPALIVE const char* varnok_form_changes(int afresh) {
+    static std::string buffer;
+    const Form* form = running ? running->game.visibleForm() : nullptr;
+    if (afresh != 0 || !form) sent = SentForm{};
+    return kept(buffer, form ? formChangesJson(*form, sent) : "null");
 }
 
 EMSCRIPTEN_KEEPALIVE const char* varnok_click(const char* name) {

@@ -135,6 +135,45 @@ test('the stand-in module writes the fields the game writes', async () => {
   for (const row of [...game.form().controls, ...rows]) assert.deepEqual(fields(row), want, row.name);
 });
 
+// What the page gets after each click, laid over what it had, is the whole form; a row is
+// sent only when it differs, and another screen comes whole.
+test('the changes since the last answer make the whole form', async () => {
+  const game = await start(new Page());
+  const changes = (afresh) => JSON.parse(game.module.ccall('varnok_form_changes', 'string', ['number'], [afresh]));
+  let held = changes(1);
+  assert.deepEqual(held, game.form());
+  let partial = 0;
+  const clicks = ['Command7', 'Command7', 'Command5', 'Command2', 'Command3', 'Command2', 'Command1', 'Command4'];
+  for (const name of [...clicks, 'Command2', 'Command1', 'Command1', 'Command1']) {
+    await game.click(name);
+    const answer = changes(0);
+    const whole = game.form();
+    if (answer.controls) {
+      assert.notEqual(answer.screen, held.screen, `${name}: sent whole on the same screen`);
+      held = answer;
+    } else {
+      partial += 1;
+      assert.equal(answer.screen, held.screen, name);
+      assert.deepEqual(
+        Object.keys(answer).sort(),
+        ['caption', 'changed', 'screen', 'tabOrder'].filter((key) => key in answer),
+      );
+      held = { ...held, ...answer, controls: [...held.controls] };
+      delete held.changed;
+      for (const row of answer.changed) {
+        const at = held.controls.findIndex((c) => c.name === row.name);
+        assert.notDeepEqual(row, held.controls[at], `${name}: ${row.name} sent unchanged`);
+        held.controls[at] = row;
+      }
+    }
+    assert.deepEqual(held, whole, name);
+  }
+  assert.ok(partial >= 6, `only ${partial} answers were changes`);
+  // Asked afresh, the whole form again; then nothing changed since.
+  assert.deepEqual(changes(1), game.form());
+  assert.deepEqual(changes(0).changed, []);
+});
+
 test('the page is told of every screen shown, hidden and closed, in order', async () => {
   const page = new Page();
   const game = await start(page);

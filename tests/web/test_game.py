@@ -11,6 +11,34 @@ from selenium.webdriver.common.keys import Keys
 from form_checks import mismatches
 from game_play import GameTest, STRONG, DRAWS, saves_text, tour
 
+# The shown view's elements, each with its attributes, its state and its own text, beside
+# those of a view drawn afresh from the whole form in its place (the shown one taken out
+# meanwhile, so that the two views' option groups do not meet): the lines that differ. A
+# box's value counts as it stands, not the attribute the page's HTML drew it with.
+DRAWN_AFRESH = """
+const done = arguments[arguments.length - 1];
+const describe = (root) => [root, ...root.querySelectorAll('*')].map((e) => JSON.stringify([
+  e.tagName, [...e.attributes].filter((a) => a.name !== 'value').map((a) => `${a.name}=${a.value}`).sort(),
+  e.value ?? null, e.checked ?? null, e.disabled ?? null, e.readOnly ?? null, e.maxLength ?? null,
+  e.tabIndex, e.hidden, [...e.childNodes].filter((n) => n.nodeType === Node.TEXT_NODE).map((n) => n.data)]));
+Promise.all([import(new URL('form_view.js', location.href)), import(new URL('text_fit.js', location.href))])
+  .then(([{ FormView }, { TextFits }]) => {
+    const game = document.getElementById('game');
+    const shown = game.querySelector(':scope > .view');
+    const live = describe(shown);
+    const none = () => {};
+    const afresh = new FormView({ click: none, select: none, type: none, whole: none }, new TextFits());
+    shown.replaceWith(afresh.root);
+    afresh.show(window.varnokTest.form());
+    const whole = describe(afresh.root);
+    afresh.root.replaceWith(shown);
+    const lines = Math.max(live.length, whole.length);
+    const differ = [];
+    for (let i = 0; i < lines; i++) if (live[i] !== whole[i]) differ.push([live[i] ?? null, whole[i] ?? null]);
+    done(differ);
+  }, (error) => done(String(error)));
+"""
+
 
 class Tour(GameTest):
     def test_every_screen_is_drawn_as_its_form_holds_it(self):
@@ -27,6 +55,12 @@ class Tour(GameTest):
 
         tour(self, visit)
         self.assertEqual(sorted(set(seen)), ['Arena', 'Bar', 'Centre', 'Fight', 'Klub', 'menu'])
+
+    def test_every_screen_brought_up_to_date_click_by_click_is_drawn_as_a_whole_draw_draws_it(self):
+        def visit(stop):
+            self.assertEqual(self.driver.execute_async_script(DRAWN_AFRESH), [], stop)
+
+        tour(self, visit)
 
     def test_a_new_screen_gets_the_focus_on_its_first_control(self):
         self.click('Command4')

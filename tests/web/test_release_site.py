@@ -18,7 +18,8 @@ from site_folder import game_site, site_zip
 
 SUB_PATH = 'games/varnok/'
 # The calls the page makes of the module, and none that only a test makes.
-PLAYER_CALLS = {'start', 'form', 'click', 'select', 'type', 'check_saves', 'saves_limit', 'store_failure'}
+PLAYER_CALLS = {'start', 'form', 'form_changes', 'click', 'select', 'type', 'check_saves', 'saves_limit',
+                'store_failure'}
 MODULE_CALLS = re.compile(r'Module\["_varnok_(\w+)"\]')
 # What a shown control says: a box's text, or its caption.
 SHOWN = """

@@ -226,6 +226,7 @@ export class FormView {
     this.handlers = handlers;
     this.fits = fits;
     this.screen = null;
+    this.caption = '';
     this.drawn = new Map();
     this.tabOrder = [];
     // For each frame shown as a panel, the control that had the focus as it opened.
@@ -241,12 +242,24 @@ export class FormView {
     });
   }
 
-  // Draws the form; returns true when it is drawn for the first time.
+  // Draws the form, whole or as what changed since the last (its caption or Tab order
+  // where they changed, and the controls that did, under `changed`); returns true when it
+  // is drawn for the first time, which takes it whole.
   show(form) {
     const fresh = this.screen === null;
+    if (form.caption !== undefined) this.caption = form.caption;
     if (fresh) this.build(form);
-    else this.sync(form);
+    else if (form.controls) this.sync(form.controls);
+    else this.change(form);
     return fresh;
+  }
+
+  change({ tabOrder, changed }) {
+    if (tabOrder) {
+      this.tabOrder = tabOrder;
+      this.order({ tabOrder, controls: [...this.drawn.values()].map((drawn) => drawn.row) });
+    }
+    this.sync(changed);
   }
 
   // Out of the window, whole, with where its focus was, until it shows again.
@@ -291,7 +304,7 @@ export class FormView {
     this.tabOrder = form.tabOrder;
     this.openers.clear();
     this.order(form);
-    this.sync(form);
+    this.sync(form.controls);
   }
 
   // The elements the page's HTML drew for this form, by name, when they are its controls
@@ -376,11 +389,12 @@ export class FormView {
     for (const [name, drawn] of this.drawn) if (drawn.focus) drawn.focus.tabIndex = stops.has(name) ? 0 : -1;
   }
 
-  sync(form) {
+  // Brings the drawing up to the rows given, of the controls that changed or all.
+  sync(rows) {
     const focused = document.activeElement;
     const framesShown = new Map();
     for (const [name, drawn] of this.drawn) if (drawn.row.kind === 'frame') framesShown.set(name, !drawn.box.hidden);
-    const moved = this.apply(form);
+    const moved = this.apply(new Map(rows.map((row) => [row.name, row])));
     for (const [name, wasShown] of framesShown) {
       const shown = !this.drawn.get(name).box.hidden;
       if (shown && !wasShown) this.openers.set(name, focused);
@@ -416,18 +430,21 @@ export class FormView {
     }
   }
 
-  apply(form) {
+  // In design order, a frame before its controls: a control unchanged is set again as
+  // far as its frame's change passes on to it.
+  apply(rows) {
     const refit = new Set();
     // The frames whose place, showing or enabling changed, passed on to their controls.
     const passed = new Set();
     let moved = false;
-    for (const control of form.controls) {
-      const drawn = this.drawn.get(control.name);
-      if (!drawn) continue;
+    for (const [name, drawn] of this.drawn) {
+      const row = rows.get(name);
       const fromFrame = passed.has(drawn.parent);
-      let changed = false;
+      const control = row ?? drawn.row;
       // An option the player moved while the game would not take it goes back.
       if (control.kind === 'option' && drawn.focus.checked !== control.checked) drawn.focus.checked = control.checked;
+      if (!row && !fromFrame) continue;
+      let changed = false;
       for (const [field, set] of SETTERS) {
         const inherited = INHERITED.includes(field);
         if (drawn.row[field] === control[field] && !(fromFrame && inherited)) continue;

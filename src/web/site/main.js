@@ -54,6 +54,9 @@ class Page {
     // one shown is in the window.
     this.views = new Map();
     this.view = null;
+    // The view last brought up to date with the module's form: the module sends it only
+    // what changed since; any other is sent the whole form.
+    this.synced = null;
     this.fits = new TextFits();
     this.focusDue = false;
     this.game = null;
@@ -108,8 +111,9 @@ class Page {
     $('game').removeAttribute('aria-busy');
   }
 
-  form() {
-    const json = this.game.ccall('varnok_form', 'string', [], []);
+  // The visible form, whole when `afresh`, else what changed since the last call.
+  form(afresh) {
+    const json = this.game.ccall('varnok_form_changes', 'string', ['number'], [afresh ? 1 : 0]);
     return json && json !== 'null' ? JSON.parse(json) : null;
   }
 
@@ -123,6 +127,7 @@ class Page {
       // Moved, a view already in the window would be drawn again.
       if (view.root.parentElement !== $('game')) $('game').append(view.root);
       this.view = view;
+      this.synced = null;
       this.focusDue = true;
       return;
     }
@@ -140,19 +145,25 @@ class Page {
   // window gives it, once no box is over the page to keep it.
   refresh() {
     if (this.ended || !this.view) return;
-    const form = this.form();
-    // None between hiding one screen and showing the next.
-    if (!form || (this.view.screen !== null && form.screen !== this.view.screen)) return;
+    const form = this.form(this.view !== this.synced);
+    // None between hiding one screen and showing the next; the form let go is sent whole
+    // next time.
+    if (!form || (this.view.screen !== null && form.screen !== this.view.screen)) {
+      this.synced = null;
+      return;
+    }
     if (this.view.show(form)) $('loading')?.remove();
+    this.synced = this.view;
     if (this.focusDue && !document.querySelector('dialog[open]')) {
       this.focusDue = false;
       this.view.focusReturn();
     }
     // Told again only when it changes: the title's text is replaced even by the same.
     const game = $('game');
-    if (document.title !== form.caption || game.getAttribute('aria-label') !== form.caption) {
-      document.title = form.caption;
-      game.setAttribute('aria-label', form.caption);
+    const caption = this.view.caption;
+    if (document.title !== caption || game.getAttribute('aria-label') !== caption) {
+      document.title = caption;
+      game.setAttribute('aria-label', caption);
     }
   }
 

@@ -143,6 +143,8 @@ export default async function createVarnok({ varnokHost, onAbort }) {
       varnokHost.screen('shown', form.screen);
     },
     varnok_form: () => (started ? JSON.stringify(form) : 'null'),
+    // Whole every time, as the module may send it.
+    varnok_form_changes: () => calls.varnok_form(),
     varnok_click: async (name) => {
       if (failing) return fail(failing, onAbort);
       if (name === 'Command1') {
