@@ -12,19 +12,7 @@
 #include <string>
 
 #include "store/win32_file_medium.h"
-
-namespace {
-
-std::string utf8(const wchar_t* text) {
-    const int size = ::WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    if (size <= 1) return {};
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, text, -1, bytes.data(), size, nullptr, nullptr);
-    bytes.pop_back();
-    return bytes;
-}
-
-}  // namespace
+#include "win32/wide_text.h"
 
 int main() {
     int count = 0;
@@ -33,7 +21,7 @@ int main() {
     const std::wstring command = args[1];
     varnok::Win32FileStore store;
     if (command == L"save" && count == 3) {
-        const varnok::StoreOutcome outcome = store.write("save1", {{"name", utf8(args[2])}});
+        const varnok::StoreOutcome outcome = store.write("save1", {{"name", varnok::win32::narrow(args[2])}});
         if (outcome == varnok::StoreOutcome::Done) {
             std::puts("done");
         } else {

@@ -25,19 +25,12 @@
 #include "locations/bar_design.h"
 #include "locations/centre_design.h"
 #include "locations/club_design.h"
+#include "win32/wide_text.h"
 
 namespace {
 
 using varnok::FormDesign;
-
-std::string narrow(const std::wstring& wide) {
-    if (wide.empty()) return {};
-    const int size = static_cast<int>(wide.size());
-    const int length = ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
-    std::string bytes(static_cast<std::size_t>(length), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, bytes.data(), length, nullptr, nullptr);
-    return bytes;
-}
+using varnok::win32::narrow;
 
 std::wstring textOf(HWND window) {
     std::wstring text(512, L'\0');
