@@ -24,6 +24,7 @@ from serve_site import HostHandler  # noqa: E402
 
 # What a file's failure is told as, by the file.
 FAILURES = {
+    'varnok.css': 'Не удалось загрузить оформление страницы (varnok.css).',
     'main.js': 'Не удалось загрузить сценарий страницы (main.js).',
     'form_view.js': 'Не удалось загрузить сценарий страницы (main.js).',
     'varnok.js': 'Не удалось загрузить сценарий игры (varnok.js).',
@@ -112,6 +113,8 @@ class Loading(LoadingTest):
     def test_a_file_that_does_not_arrive_is_told_and_retried(self):
         for name, told in FAILURES.items():
             with self.subTest(name):
+                # Only this file refused, whatever the last case left.
+                HoldingHandler.refused.clear()
                 HoldingHandler.refused.add(name)
                 self.visit()
                 self.wait("return document.body.classList.contains('failed')")

@@ -57,6 +57,15 @@ export class Loading {
   }
 }
 
+// The page's style, which every script waits for before it runs: a sheet that did not
+// arrive fails as a file does, and the frame is left with only what failed.
+export function styleArrived(link) {
+  // A refused sheet may still be there, empty: one that arrived has rules.
+  if (link?.sheet?.cssRules.length) return Promise.resolve();
+  document.body.classList.add('style-failed');
+  return Promise.reject(new LoadFailure('оформление страницы (varnok.css)'));
+}
+
 // The module's WebAssembly, fetched by the page so that its progress is shown and its
 // failure told; compiled as it arrives. Its progress counts against `size`, its bytes as
 // built: a host that compresses it sends the length of what it sends, not of what the

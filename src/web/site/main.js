@@ -10,7 +10,7 @@ import { download, readForCheck, refusal, replaceQuestion, textOf } from './save
 import { fitToViewport } from './fit.js';
 import { watchForUpdates } from './updates.js';
 import { FACE_LOADS } from './faces.js';
-import { Loading, instantiateModule, loaded } from './loading.js';
+import { Loading, instantiateModule, loaded, styleArrived } from './loading.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -83,6 +83,7 @@ class Page {
     // The module compiles while the faces load; nothing is drawn before both are in.
     // The progress counts the faces, the module's script and its WebAssembly.
     const loading = (this.loading = new Loading($('loading'), FACE_LOADS.length + 2));
+    await styleArrived(document.querySelector('link[rel="stylesheet"][href="varnok.css"]'));
     const faces = Promise.all(
       FACE_LOADS.map(({ font, what }, i) =>
         loaded(what, document.fonts.load(font, 'Varnok Вар')).then(() => loading.share(`face${i}`, 1)),
