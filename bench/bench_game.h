@@ -47,13 +47,15 @@ struct BenchGame {
     }
 
     // Opens a fight that no benchmark's run can end, so every click on "OK" is an
-    // exchange of a fight still going: health no strike of the run can take away.
-    Form& openEndlessFight() {
+    // exchange of a fight still going: health no strike of the run can take away. The
+    // default health is too wide for its label on a screen, which a real fight's is not.
+    Form& openEndlessFight(const std::string& health = "1000000000000", const std::string& strength = "3") {
         open(screens::kFight);
         Form& fight = *game.visibleForm();
-        fight.setText(fight::kPlayerHealth, "1000000000000");
-        fight.setText(fight::kEnemyHealth, "1000000000000");
-        fight.setText(fight::kEnemyStrength, "3");
+        fight.setText(fight::kPlayerHealth, health);
+        fight.setText(fight::kEnemyHealth, health);
+        fight.setText(fight::kPlayerStrength, strength);
+        fight.setText(fight::kEnemyStrength, strength);
         random.draws = 0;
         return fight;
     }

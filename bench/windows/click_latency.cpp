@@ -5,7 +5,11 @@
 // nothing left to do: that is the click's frame. The fight lasts the whole run. Prints
 // the median and quartiles over many clicks, as JSON, and the median of the click's
 // handling alone (to the end of BM_CLICK, before any paint), to tell where time goes.
-// usage: varnok_click_latency [CLICKS]
+// The fight is one whose health fits its label, as a real fight's does: 999 each, a
+// strike taking 1, so about half the 1050 clicks of a run land on either side and no
+// run of that length ends it. --wide plays the fight measured before: health of 13
+// digits, too wide for its label, so each click elides it anew and changes its tooltip.
+// usage: varnok_click_latency [CLICKS [--wide]]
 
 // clang-format off
 #include <windows.h>
@@ -53,11 +57,15 @@ double millis(LARGE_INTEGER from, LARGE_INTEGER to, LARGE_INTEGER frequency) {
     return static_cast<double>(to.QuadPart - from.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
 }
 
-int measure(int clicks) {
+int measure(int clicks, bool wide) {
     BenchGame run;
     // The window draws the screens it is told of, so it is there before the fight opens.
     win32::GameWindow window(run.game);
-    run.openEndlessFight();
+    if (wide) {
+        run.openEndlessFight();
+    } else {
+        run.openEndlessFight("999", "1");
+    }
     window.show();
     settle(window.handle());
     HWND ok = nullptr;
@@ -108,16 +116,17 @@ int measure(int clicks) {
 
 int wmain(int argc, wchar_t** argv) {
     int clicks = 1000;
-    if (argc == 2) clicks = static_cast<int>(std::wcstol(argv[1], nullptr, 10));
-    if (argc > 2 || clicks < 1) {
-        std::fputs("usage: varnok_click_latency [CLICKS]\n", stderr);
+    if (argc >= 2) clicks = static_cast<int>(std::wcstol(argv[1], nullptr, 10));
+    const bool wide = argc == 3 && std::wcscmp(argv[2], L"--wide") == 0;
+    if (argc > 3 || (argc == 3 && !wide) || clicks < 1) {
+        std::fputs("usage: varnok_click_latency [CLICKS [--wide]]\n", stderr);
         return 2;
     }
     const HRESULT com = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     ::InitCommonControlsEx(&controls);
     varnok::win32::registerFaces();
-    const int status = varnok::bench::measure(clicks);
+    const int status = varnok::bench::measure(clicks, wide);
     if (SUCCEEDED(com)) ::CoUninitialize();
     return status;
 }

@@ -115,14 +115,18 @@ def click(env, build, clicks):
     lines = [f"{clicks} clicks on \"OK\" in a fight that lasts, in the window under Wine on Xvfb, after 50 to warm "
              "up: from BM_CLICK (the press and the release) until every WM_PAINT the click caused is done and "
              "nothing is left in the window's queue; beside it, the click's handling alone (to the end of "
-             "BM_CLICK, before any paint).", "",
+             "BM_CLICK, before any paint). The fight's health fits its label, as a real fight's does (999, a "
+             "strike taking 1); \"wide health\" is the fight measured before, whose health of 13 digits is cut "
+             "short and changes its tooltip at each click.", "",
              "| click on \"OK\" to its frame | median | middle half | handling alone, median | target |",
              "|---|---|---|---|---|"]
     cpus = os.sched_getaffinity(0)
-    for mode, on in ((ALL, cpus), (ONE, {min(cpus)})):
-        result = json.loads(wine(env, on, program, str(clicks), timeout=600))
-        lines.append(f"| {mode} | {result['median_ms']:.2f} ms | {result['q1_ms']:.2f} to {result['q3_ms']:.2f} ms "
-                     f"| {result['handling_median_ms']:.2f} ms | median under 2 ms |")
+    for fight, extra in (("", []), (", wide health", ["--wide"])):
+        for mode, on in ((ALL, cpus), (ONE, {min(cpus)})):
+            result = json.loads(wine(env, on, program, str(clicks), *extra, timeout=600))
+            lines.append(f"| {mode}{fight} | {result['median_ms']:.2f} ms "
+                         f"| {result['q1_ms']:.2f} to {result['q3_ms']:.2f} ms "
+                         f"| {result['handling_median_ms']:.2f} ms | median under 2 ms |")
     return "\n".join(lines)
 
 

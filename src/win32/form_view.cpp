@@ -52,6 +52,17 @@ std::wstring textOf(HWND window) {
     return text;
 }
 
+// Paints a control's client area now, with its own painting: left to the paint queue,
+// every window painted costs several more trips to Wine's server (finding it, its
+// region, hiding and showing the caret), this way one or two.
+void paintNow(HWND control) {
+    if (!::IsWindowVisible(control)) return;
+    HDC dc = ::GetDC(control);
+    ::SendMessageW(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+    ::ReleaseDC(control, dc);
+    ::ValidateRect(control, nullptr);
+}
+
 LRESULT CALLBACK shapeProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message != WM_PAINT) return ::DefWindowProcW(window, message, wParam, lParam);
     PAINTSTRUCT paint;
@@ -257,7 +268,10 @@ void FormView::command(WORD id, WORD code) {
     const std::string& name = form_->controls()[index].name;
     switch (d.kind) {
     case ControlKind::Button:
-        if (code == BN_CLICKED && events_.clicked) events_.clicked(*this, name);
+        if (code != BN_CLICKED) return;
+        if (events_.clicked) events_.clicked(*this, name);
+        // The button released by the click, painted with what the click changed.
+        paintNow(d.window);
         return;
     case ControlKind::Option:
         if (code != BN_CLICKED) return;
@@ -521,20 +535,29 @@ void FormView::syncText(const Form& form, const Control& c, Drawn& d, bool repai
     // player typed and the narration keeps its scroll. What a box the player can type
     // in holds is asked of it; any other control holds what it was last given.
     const bool typable = c.kind == ControlKind::TextBox && !(c.readOnly && d.synced.readOnly && d.placed);
+    // A hidden label's text is read and seen by nobody: it is given once the label shows.
+    if (c.kind == ControlKind::Label && !c.visible) return;
     if (shown == (typable ? textOf(w) : d.held)) return;
     ::SetWindowTextW(w, shown.c_str());
     d.held = std::move(shown);
-    if (c.kind == ControlKind::TextBox && c.multiLine) syncScrollBar(c, d);
+    if (c.kind != ControlKind::TextBox || !c.multiLine) return;
+    const bool reframed = syncScrollBar(c, d);
+    // A narration box paints its new text at once, as a label does; it shows no caret
+    // that painting outside WM_PAINT would leave behind.
+    if (!repainted && !reframed && c.readOnly) paintNow(w);
 }
 
 // The narration has a scroll bar once its text outgrows the box, and none before.
-void FormView::syncScrollBar(const Control& c, const Drawn& d) {
+bool FormView::syncScrollBar(const Control& c, const Drawn& d) {
     HWND w = d.window;
-    if ((::GetWindowLongW(w, GWL_STYLE) & WS_VSCROLL) != 0) ::ShowScrollBar(w, SB_VERT, FALSE);
+    const bool had = (::GetWindowLongW(w, GWL_STYLE) & WS_VSCROLL) != 0;
+    if (had) ::ShowScrollBar(w, SB_VERT, FALSE);
     RECT area;
     ::SendMessageW(w, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
     const auto lines = static_cast<LONG>(::SendMessageW(w, EM_GETLINECOUNT, 0, 0));
-    if (lines * faces_.height(c.font, dpi_) > area.bottom - area.top) ::ShowScrollBar(w, SB_VERT, TRUE);
+    const bool needed = lines * faces_.height(c.font, dpi_) > area.bottom - area.top;
+    if (needed) ::ShowScrollBar(w, SB_VERT, TRUE);
+    return had || needed;
 }
 
 // Made for the first text cut: most screens have none, and a window of its own costs

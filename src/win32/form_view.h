@@ -87,7 +87,8 @@ private:
     void syncText(const Form& form, const Control& control, Drawn& drawn, bool repainted);
     HWND tips();
     void syncTip(Drawn& drawn, const std::wstring& whole);
-    void syncScrollBar(const Control& control, const Drawn& drawn);
+    // Whether the box's frame changed, and so it is painted whole again.
+    bool syncScrollBar(const Control& control, const Drawn& drawn);
     void syncEnabled(const Form& form);
     void syncNames(const Form& form);
     void command(WORD id, WORD code);
