@@ -171,21 +171,29 @@ def first_visit(site):
     return {"requests": len(files), "gzip": sum(sizes), "wasm_gzip": wasm[0] if wasm else 0}
 
 
-def baseline_folder(site):
+BOLD_PRELOAD = '<link rel="preload" href="fonts/VarnokSans-Bold.woff2" as="font" type="font/woff2" crossorigin>'
+
+
+def baseline_folder(site, bold=True):
     """The static page with its own copies of the faces, its files as old as the site's:
-    a plain server's Last-Modified decides how long the browser keeps them fresh."""
+    a plain server's Last-Modified decides how long the browser keeps them fresh. Set in
+    the three faces the hub's first frame is drawn in; without `bold`, in two of them
+    (Varnok Sans 700 neither preloaded nor used), as it was first measured."""
     folder = pathlib.Path(tempfile.mkdtemp(prefix="varnok-baseline-"))
     shutil.copytree(site / "fonts", folder / "fonts")
     controls = []
     for i in range(20):
         left, top = 16 + (i % 4) * 108, 12 + (i // 4) * 72
-        face = ' class="comic"' if i % 5 == 0 else ""
-        controls.append(f'<p{face} style="left:{left}px;top:{top}px;width:100px;height:17px">Надпись {i + 1}: Сила</p>')
-        controls.append(f'<button{face} style="left:{left}px;top:{top + 24}px;width:100px;height:25px">'
+        comic = ' class="comic"' if i % 5 == 0 else ""
+        label = ' class="bold"' if bold and i % 5 == 2 else comic
+        controls.append(f'<p{label} style="left:{left}px;top:{top}px;width:100px;height:17px">'
+                        f"Надпись {i + 1}: Сила</p>")
+        controls.append(f'<button{comic} style="left:{left}px;top:{top + 24}px;width:100px;height:25px">'
                         f"Кнопка {i + 1}</button>")
     template = (pathlib.Path(__file__).parent / "baseline.html").read_text(encoding="utf-8")
     page = folder / "index.html"
-    page.write_text(template.replace("@CONTROLS@", "\n".join(controls)), encoding="utf-8")
+    page.write_text(template.replace("@CONTROLS@", "\n".join(controls))
+                    .replace("@PRELOAD_BOLD@\n", BOLD_PRELOAD + "\n" if bold else ""), encoding="utf-8")
     built = (site / "index.html").stat()
     os.utime(page, (built.st_atime, built.st_mtime))
     return folder
@@ -251,20 +259,27 @@ VISITS = ("cold", "warm", "hot")
 INPUTS = tuple(f"input {visit}" for visit in VISITS)
 
 
+# The static pages: in the hub's three faces (what the game is held to) and in two of
+# them (the page as first measured, kept as a row of its own).
+STATIC_PAGES = ("baseline", "two faces")
+
+
 def first_frames(site, rounds, also=None):
-    """The game's site, the static page and `also` (another build of the site) take
-    turns, each round starting one further along the list."""
-    baseline = baseline_folder(site)
-    folders = {"game": site, "baseline": baseline, **({"also": also} if also else {})}
+    """The game's site, the static pages and `also` (another build of the site) take
+    turns, each round starting one further along the list. Each game's ratios are taken
+    against each static page."""
+    statics = {"baseline": baseline_folder(site), "two faces": baseline_folder(site, bold=False)}
+    folders = {"game": site, **statics, **({"also": also} if also else {})}
     servers = {page: Server(folder) for page, folder in folders.items()}
     pages = list(servers)
     times = {page: {visit: [] for visit in VISITS} for page in pages}
-    ratios = {page: {visit: [] for visit in VISITS} for page in pages if page != "baseline"}
+    games = [page for page in pages if page not in STATIC_PAGES]
+    ratios = {(page, static): {visit: [] for visit in VISITS} for page in games for static in STATIC_PAGES}
     try:
         for round in range(rounds + WARM_UP_ROUNDS):
             turn = round % len(pages)
             order = pages[turn:] + pages[:turn]
-            taken = {page: visits(servers[page].url, page != "baseline") for page in order}
+            taken = {page: visits(servers[page].url, page in games) for page in order}
             if round < WARM_UP_ROUNDS:
                 continue
             for visit in VISITS + INPUTS:
@@ -272,14 +287,15 @@ def first_frames(site, rounds, also=None):
                     if visit in taken[page]:
                         times[page].setdefault(visit, []).append(taken[page][visit])
             for visit in VISITS:
-                for page in ratios:
-                    ratios[page][visit].append(taken[page][visit] / taken["baseline"][visit])
+                for page, static in ratios:
+                    ratios[page, static][visit].append(taken[page][visit] / taken[static][visit])
     finally:
         for server in servers.values():
             server.stop()
-        shutil.rmtree(baseline, ignore_errors=True)
+        for folder in statics.values():
+            shutil.rmtree(folder, ignore_errors=True)
     return {"times": {page: {visit: statistics.median(v) for visit, v in by.items()} for page, by in times.items()},
-            "ratios": {page: {visit: quartiles(v) for visit, v in by.items()} for page, by in ratios.items()}}
+            "ratios": {pair: {visit: quartiles(v) for visit, v in by.items()} for pair, by in ratios.items()}}
 
 
 def quartiles(values):
@@ -509,16 +525,18 @@ def kb(n):
 
 
 def report(visit, frames, played, rounds):
-    times, ratios = frames["times"], frames["ratios"]["game"]
+    times, ratios = frames["times"], frames["ratios"]
     game, floor = played["game"], played["floor"]
     total = played["heap"] + played["wasm_memory"]
     rows = []
     for name, said in (("cold", "cold (a fresh profile)"), ("warm", "warm (the worker installed, a second visit)"),
                        ("hot", "hot (a reload)")):
-        median, low, high = ratios[name]
         target = "at most 1.2 x" if name != "hot" else ""
-        rows.append(f"| The hub's first frame, {said}: game / static page | {times['game'][name]:.1f} ms / "
-                    f"{times['baseline'][name]:.1f} ms: {median:.2f} x ({low:.2f} to {high:.2f}) | {target} |")
+        for static, page_said, row_target in (("baseline", "static page", target),
+                                              ("two faces", "static page in two faces", "")):
+            median, low, high = ratios["game", static][name]
+            rows.append(f"| The hub's first frame, {said}: game / {page_said} | {times['game'][name]:.1f} ms / "
+                        f"{times[static][name]:.1f} ms: {median:.2f} x ({low:.2f} to {high:.2f}) | {row_target} |")
     rows.append("| The hub takes input (the module in, the page's view live), cold / warm / hot | "
                 + " / ".join(f"{times['game'][f'input {name}']:.1f} ms" for name in VISITS) + " | |")
     rows = "\n".join(rows)
@@ -566,8 +584,11 @@ the last text of the window's controls to be painted, read the same way in both 
 a script the browser runs before each page's own marks every element of the window
 that holds text (the game's controls, not its "Загрузка…"; every placed control of the
 static page). The static page is 20 labels and 20 buttons placed in the game's window
-in two of its faces, its faces preloaded, its own copies of them beside it, served by
-the same server as the game. Cold is a fresh profile (nothing cached, no worker); warm
+in the three faces the hub's first frame is drawn in (Varnok Sans 400 and 700, Comic
+Relief 400; four of its labels bold), its faces preloaded, its own copies of them
+beside it, served by the same server as the game. The same page in two of those faces
+(no bold face preloaded or used), as the static page was until 2026-12-26, is timed in
+the same rounds and given in rows of its own. Cold is a fresh profile (nothing cached, no worker); warm
 is the browser ended and started again on that profile (the game's worker installed,
 the static page's files in the HTTP cache), a second visit; hot is a reload in that
 browser. A click on "OK" goes in as mouse input through the DevTools protocol, with
@@ -629,7 +650,9 @@ def main(argv):
                         help="another build of the site, timed in the same rounds (--only frames or fight)")
     args = parser.parse_args(argv[1:])
     if args.only == "frames":
+        print("load average at the start", os.getloadavg())
         print(first_frames(args.site, args.rounds, args.also))
+        print("load average at the end", os.getloadavg())
         return 0
     if args.only == "fight":
         also = args.also.parent / "test-site" if args.also else None
