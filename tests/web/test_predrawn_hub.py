@@ -258,9 +258,11 @@ class PredrawnHub(PageTest):
                     self.wait_ready()
                     self.assertEqual(self.face_states()[face], 'loaded')
                     continue
-                # Every other face in, and the hub still unseen.
-                self.wait(f"return Object.entries({FACE_STATES})"
-                          f".every(([f, s]) => f === '{'|'.join(face)}' || s === 'loaded')")
+                # Every other face in, and the hub still unseen. Before the stylesheet is in
+                # the page has no faces at all, which is no face in.
+                self.wait(f"const faces = Object.entries({FACE_STATES});"
+                          f" return faces.length === {len(FACE_FILES)}"
+                          f" && faces.every(([f, s]) => f === '{'|'.join(face)}' || s === 'loaded')")
                 self.assertFalse(self.hub_seen())
                 self.assertEqual(self.driver.find_element('id', 'loading-text').text, 'Загрузка…')
                 self.driver.execute_script(
