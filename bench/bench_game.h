@@ -49,13 +49,15 @@ struct BenchGame {
     // Opens a fight that no benchmark's run can end, so every click on "OK" is an
     // exchange of a fight still going: health no strike of the run can take away. The
     // default health is too wide for its label on a screen, which a real fight's is not.
-    Form& openEndlessFight(const std::string& health = "1000000000000", const std::string& strength = "3") {
+    // Without a strength of its own the fight is the one the benchmarks first measured:
+    // the player's strength from the sheet, the opponent's 3.
+    Form& openEndlessFight(const std::string& health = "1000000000000", const std::string& strength = "") {
         open(screens::kFight);
         Form& fight = *game.visibleForm();
         fight.setText(fight::kPlayerHealth, health);
         fight.setText(fight::kEnemyHealth, health);
-        fight.setText(fight::kPlayerStrength, strength);
-        fight.setText(fight::kEnemyStrength, strength);
+        if (!strength.empty()) fight.setText(fight::kPlayerStrength, strength);
+        fight.setText(fight::kEnemyStrength, strength.empty() ? "3" : strength);
         random.draws = 0;
         return fight;
     }
