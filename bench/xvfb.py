@@ -5,13 +5,14 @@ import subprocess
 
 
 @contextlib.contextmanager
-def display(width=1024, height=768):
-    """Starts Xvfb on a free display number and yields its name (":N").
+def server(width=1024, height=768):
+    """Starts Xvfb on a free display number and yields its name (":N") and its process id
+    (for a benchmark that places it on chosen processors).
 
     -noreset: a server resets itself when its last client leaves, and the next client
     to connect waits for that; a desktop's server has clients all the time."""
     read_end, write_end = os.pipe()
-    server = subprocess.Popen(
+    process = subprocess.Popen(
         ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp",
          "-noreset"],
         pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -19,10 +20,17 @@ def display(width=1024, height=768):
     with os.fdopen(read_end) as pipe:
         number = pipe.readline().strip()
     if not number:
-        server.kill()
+        process.kill()
         raise RuntimeError("Xvfb did not start")
     try:
-        yield f":{number}"
+        yield f":{number}", process.pid
     finally:
-        server.terminate()
-        server.wait()
+        process.terminate()
+        process.wait()
+
+
+@contextlib.contextmanager
+def display(width=1024, height=768):
+    """As server(), yielding the display's name alone."""
+    with server(width, height) as (name, _):
+        yield name
