@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "form/ascii_digit.h"
 #include "form/decimal_text.h"
 
 namespace varnok {
 namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
@@ -28,7 +28,7 @@ std::optional<double> parseNumber(std::string_view text) {
     bool digits = false;
     const auto skipDigits = [&] {
         bool any = false;
-        for (; at < text.size() && isDigit(text[at]); ++at) any = true;
+        for (; at < text.size() && isAsciiDigit(text[at]); ++at) any = true;
         return any;
     };
     digits = skipDigits();

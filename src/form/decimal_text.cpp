@@ -5,6 +5,8 @@
 #include <cmath>
 #include <system_error>
 
+#include "form/ascii_digit.h"
+
 #ifdef _WIN32
 #include <cstdio>
 #include <utility>
@@ -24,8 +26,6 @@ std::optional<double> readDecimal(std::string_view text) { return nearestDouble(
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 // The plain form readDecimal takes, and whether a digit other than 0 is in it.
 bool isPlainDecimal(std::string_view text, bool& nonZero) {
     std::size_t at = 0;
@@ -34,7 +34,7 @@ bool isPlainDecimal(std::string_view text, bool& nonZero) {
     nonZero = false;
     const auto skipDigits = [&](bool mantissa) {
         bool any = false;
-        for (; at < text.size() && isDigit(text[at]); ++at) {
+        for (; at < text.size() && isAsciiDigit(text[at]); ++at) {
             any = true;
             if (mantissa && text[at] != '0') nonZero = true;
         }

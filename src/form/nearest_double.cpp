@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "form/ascii_digit.h"
+
 namespace varnok {
 namespace {
 
@@ -95,8 +97,6 @@ private:
     std::vector<std::uint32_t> limbs_;
 };
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 // Halfway points between doubles have at most 767 significant digits, so digits past
 // this many only say whether the number is above the ones kept.
 constexpr std::size_t kKeptDigits = 800;
@@ -123,7 +123,7 @@ std::optional<double> nearestDouble(std::string_view text) {
     bool anyDigit = false;
     std::int64_t exponent = 0;
     const auto readDigits = [&](bool afterPoint) {
-        for (; at < text.size() && isDigit(text[at]); ++at) {
+        for (; at < text.size() && isAsciiDigit(text[at]); ++at) {
             anyDigit = true;
             if (digits.empty() && text[at] == '0') {
                 if (afterPoint) --exponent;
@@ -148,9 +148,9 @@ std::optional<double> nearestDouble(std::string_view text) {
         ++at;
         const bool below = at < text.size() && text[at] == '-';
         if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
-        if (at == text.size() || !isDigit(text[at])) return std::nullopt;
+        if (at == text.size() || !isAsciiDigit(text[at])) return std::nullopt;
         std::int64_t written = 0;
-        for (; at < text.size() && isDigit(text[at]); ++at) {
+        for (; at < text.size() && isAsciiDigit(text[at]); ++at) {
             if (written < kExponentCap) written = written * 10 + (text[at] - '0');
         }
         exponent += below ? -written : written;
