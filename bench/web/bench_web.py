@@ -265,8 +265,8 @@ def visits(url, game, kept=False, timings=False):
     """Cold, warm and hot first frames of one page, on a profile of their own; a game's
     also when it took input, as "input cold" and so on. A page its worker keeps (`kept`:
     the game's, or a static page's) is left once that worker is active, and must then be
-    kept on the warm and hot visits. With `timings`, also where the warm visit's time went,
-    as "timings"."""
+    kept on the warm and hot visits. With `timings`, also where the warm and hot visits'
+    time went, as "timings warm" and "timings hot"."""
     kept = kept or game
     browser = Browser()
     taken = {}
@@ -283,11 +283,13 @@ def visits(url, game, kept=False, timings=False):
         if kept:
             controlled(browser.driver, "warm")
         if timings:
-            taken["timings"] = browser.driver.execute_script(TIMINGS)
+            taken["timings warm"] = browser.driver.execute_script(TIMINGS)
         browser.driver.refresh()
         taken["hot"], taken["input hot"] = window_frame(browser.driver, game)
         if kept:
             controlled(browser.driver, "hot")
+        if timings:
+            taken["timings hot"] = browser.driver.execute_script(TIMINGS)
     finally:
         browser.quit()
         browser.forget()
@@ -307,7 +309,8 @@ STATIC_PAGES = ("baseline", "two faces", "kept")
 def first_frames(site, rounds, also=None):
     """The game's site, the static pages and `also` (another build of the site) take
     turns, each round starting one further along the list. Each game's ratios are taken
-    against each static page."""
+    against each static page, and the kept static page's against the plain one: what
+    its worker alone costs."""
     statics = {"baseline": baseline_folder(site), "two faces": baseline_folder(site, bold=False),
                "kept": baseline_folder(site, kept=True)}
     folders = {"game": site, **statics, **({"also": also} if also else {})}
@@ -315,7 +318,8 @@ def first_frames(site, rounds, also=None):
     pages = list(servers)
     times = {page: {visit: [] for visit in VISITS} for page in pages}
     games = [page for page in pages if page not in STATIC_PAGES]
-    ratios = {(page, static): {visit: [] for visit in VISITS} for page in games for static in STATIC_PAGES}
+    pairs = [(page, static) for page in games for static in STATIC_PAGES] + [("kept", "baseline")]
+    ratios = {pair: {visit: [] for visit in VISITS} for pair in pairs}
     try:
         for round in range(rounds + WARM_UP_ROUNDS):
             turn = round % len(pages)
@@ -340,9 +344,9 @@ def first_frames(site, rounds, also=None):
 
 
 def warm_timings(site, rounds, also=None):
-    """Where the warm visit's time goes in the game, the static page and the static page
-    kept by a worker (and `also`), in turns as the first frames are taken: printed, one
-    line a visit."""
+    """Where the warm and hot visits' time goes in the game, the static page and the
+    static page kept by a worker (and `also`), in turns as the first frames are taken:
+    printed, one line a visit."""
     statics = {"baseline": baseline_folder(site), "kept": baseline_folder(site, kept=True)}
     folders = {"game": site, **statics, **({"also": also} if also else {})}
     servers = {page: Server(folder) for page, folder in folders.items()}
@@ -352,13 +356,14 @@ def warm_timings(site, rounds, also=None):
             turn = round % len(pages)
             for page in pages[turn:] + pages[:turn]:
                 taken = visits(servers[page].url, page not in STATIC_PAGES, page == "kept", timings=True)
-                timed = taken["timings"]
-                worker, first, last = timed["page"]
-                files = " ".join(f"{name} {start:.0f}-{end:.0f}"
-                                 for name, (start, end) in sorted(timed["files"].items()))
-                print(f"{page:8} warm frame {taken['warm']:5.1f} ms; page: worker {worker:.0f}, "
-                      f"first byte {first:.0f}, last {last:.0f} ({timed['delivery'] or 'network'}), "
-                      f"parsed {timed['parsed']:.0f}; {files}")
+                for visit in ("warm", "hot"):
+                    timed = taken[f"timings {visit}"]
+                    worker, first, last = timed["page"]
+                    files = " ".join(f"{name} {start:.0f}-{end:.0f}"
+                                     for name, (start, end) in sorted(timed["files"].items()))
+                    print(f"{page:8} {visit} frame {taken[visit]:5.1f} ms; page: worker {worker:.0f}, "
+                          f"first byte {first:.0f}, last {last:.0f} ({timed['delivery'] or 'network'}), "
+                          f"parsed {timed['parsed']:.0f}; {files}")
     finally:
         for server in servers.values():
             server.stop()
@@ -606,6 +611,9 @@ def report(visit, frames, played, rounds):
             median, low, high = ratios["game", static][name]
             rows.append(f"| The hub's first frame, {said}: game / {page_said} | {times['game'][name]:.1f} ms / "
                         f"{times[static][name]:.1f} ms: {median:.2f} x ({low:.2f} to {high:.2f}) | {row_target} |")
+    worker = " / ".join("{:.2f} x ({:.2f} to {:.2f})".format(*ratios["kept", "baseline"][name]) for name in VISITS)
+    rows.append(f"| What a worker costs a page it keeps: static page kept by a worker / static page, cold / warm / hot "
+                f"| {worker} | |")
     rows.append("| The hub takes input (the module in, the page's view live), cold / warm / hot | "
                 + " / ".join(f"{times['game'][f'input {name}']:.1f} ms" for name in VISITS) + " | |")
     rows = "\n".join(rows)
@@ -723,7 +731,7 @@ def main(argv):
     parser.add_argument("--clicks", type=int, default=200)
     parser.add_argument("--no-write", action="store_true")
     parser.add_argument("--only", choices=("visit", "frames", "fight", "timings"),
-                        help="timings: where each page's warm visit goes, --rounds visits of each, printed")
+                        help="timings: where each page's warm and hot visits go, --rounds of each, printed")
     parser.add_argument("--also", type=pathlib.Path,
                         help="another build of the site, timed in the same rounds (--only frames or fight)")
     args = parser.parse_args(argv[1:])
