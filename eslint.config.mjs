@@ -33,7 +33,7 @@ export default [
   },
   // The service worker, a classic script in its own global scope.
   {
-    files: ['**/sw.js.in'],
+    files: ['**/sw.js.in', 'bench/web/baseline_sw.js'],
     languageOptions: { sourceType: 'script', globals: globals.serviceworker },
   },
   // Joined to the end of the module's script, inside Emscripten's factory.

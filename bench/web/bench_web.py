@@ -7,7 +7,8 @@ figures into docs/performance.md under their own heading.
 - the hub's first frame: when the frame that carries the window's own controls is
   painted (element timing on every element of the window that holds text, the loading
   text left out), against a static page of 40 placed controls in the same faces, with
-  its own files beside it and served the same way; cold (a fresh profile), warm (the
+  its own files beside it and served the same way, and against that page kept by a
+  service worker of its own as the game is by its; cold (a fresh profile), warm (the
   browser started again on that profile: the worker installed, a second visit) and hot
   (a reload); the two pages take turns, the first of them changing every round; medians
   and the ratios paired within each round;
@@ -20,6 +21,7 @@ figures into docs/performance.md under their own heading.
 - memory after a whole fight, back at the hub, after a garbage collection: the script
   heap in use and the WebAssembly memory.
 usage: bench_web.py SITE_DIR [--rounds N] [--clicks N] [--no-write] [--also SITE_DIR]
+       [--only visit|frames|fight|timings]
 (the fight is played on the tests' module, SITE_DIR/../test-site, whose draws are queued)
 """
 import argparse
@@ -172,15 +174,23 @@ def first_visit(site):
 
 
 BOLD_PRELOAD = '<link rel="preload" href="fonts/VarnokSans-Bold.woff2" as="font" type="font/woff2" crossorigin>'
+# A module script runs once the page has parsed, as the game's main.js, which registers
+# the game's worker as it starts.
+REGISTER_WORKER = ("<script type=\"module\">navigator.serviceWorker.register('sw.js')"
+                   ".catch((error) => console.warn('service worker:', error));</script>")
 
 
-def baseline_folder(site, bold=True):
+def baseline_folder(site, bold=True, kept=False):
     """The static page with its own copies of the faces, its files as old as the site's:
     a plain server's Last-Modified decides how long the browser keeps them fresh. Set in
     the three faces the hub's first frame is drawn in; without `bold`, in two of them
-    (Varnok Sans 700 neither preloaded nor used), as it was first measured."""
+    (Varnok Sans 700 neither preloaded nor used), as it was first measured. With `kept`,
+    the page registers a service worker of its own (baseline_sw.js) that keeps it and its
+    faces as the game's keeps the game."""
     folder = pathlib.Path(tempfile.mkdtemp(prefix="varnok-baseline-"))
     shutil.copytree(site / "fonts", folder / "fonts")
+    if kept:
+        shutil.copyfile(pathlib.Path(__file__).parent / "baseline_sw.js", folder / "sw.js")
     controls = []
     for i in range(20):
         left, top = 16 + (i % 4) * 108, 12 + (i // 4) * 72
@@ -193,7 +203,8 @@ def baseline_folder(site, bold=True):
     template = (pathlib.Path(__file__).parent / "baseline.html").read_text(encoding="utf-8")
     page = folder / "index.html"
     page.write_text(template.replace("@CONTROLS@", "\n".join(controls))
-                    .replace("@PRELOAD_BOLD@\n", BOLD_PRELOAD + "\n" if bold else ""), encoding="utf-8")
+                    .replace("@PRELOAD_BOLD@\n", BOLD_PRELOAD + "\n" if bold else "")
+                    .replace("@WORKER@\n", REGISTER_WORKER + "\n" if kept else ""), encoding="utf-8")
     built = (site / "index.html").stat()
     os.utime(page, (built.st_atime, built.st_mtime))
     return folder
@@ -232,23 +243,53 @@ def window_frame(driver, game):
     return time_ms, input_ms
 
 
-def visits(url, game):
+def controlled(driver, visit):
+    """Fails the run unless a service worker keeps the page on this visit."""
+    if not driver.execute_script("return navigator.serviceWorker.controller !== null"):
+        raise SystemExit(f"the {visit} visit of {driver.current_url} was not kept by its service worker")
+
+
+# Where one visit's time went, from the page's own performance entries: the navigation
+# (from the worker's cache or the HTTP cache), each face and stylesheet, when the page
+# had parsed and when its faces were in.
+TIMINGS = """
+const [navigation] = performance.getEntriesByType('navigation');
+const files = performance.getEntriesByType('resource').filter((e) => /\\.(woff2|css)$/.test(e.name));
+return {page: [navigation.workerStart, navigation.responseStart, navigation.responseEnd],
+        delivery: navigation.deliveryType, parsed: navigation.domInteractive,
+        files: Object.fromEntries(files.map((e) => [e.name.split('/').pop(), [e.fetchStart, e.responseEnd]]))};
+"""
+
+
+def visits(url, game, kept=False, timings=False):
     """Cold, warm and hot first frames of one page, on a profile of their own; a game's
-    also when it took input, as "input cold" and so on."""
+    also when it took input, as "input cold" and so on. A page its worker keeps (`kept`:
+    the game's, or a static page's) is left once that worker is active, and must then be
+    kept on the warm and hot visits. With `timings`, also where the warm and hot visits'
+    time went, as "timings warm" and "timings hot"."""
+    kept = kept or game
     browser = Browser()
     taken = {}
     try:
         browser.driver.get(url)
         taken["cold"], taken["input cold"] = window_frame(browser.driver, game)
-        if game:
+        if kept:
             wait_worker(browser.driver)
         time.sleep(0.3)  # the disk cache written before the browser ends
         browser.quit()
         browser = Browser(browser.profile)
         browser.driver.get(url)
         taken["warm"], taken["input warm"] = window_frame(browser.driver, game)
+        if kept:
+            controlled(browser.driver, "warm")
+        if timings:
+            taken["timings warm"] = browser.driver.execute_script(TIMINGS)
         browser.driver.refresh()
         taken["hot"], taken["input hot"] = window_frame(browser.driver, game)
+        if kept:
+            controlled(browser.driver, "hot")
+        if timings:
+            taken["timings hot"] = browser.driver.execute_script(TIMINGS)
     finally:
         browser.quit()
         browser.forget()
@@ -259,27 +300,31 @@ VISITS = ("cold", "warm", "hot")
 INPUTS = tuple(f"input {visit}" for visit in VISITS)
 
 
-# The static pages: in the hub's three faces (what the game is held to) and in two of
-# them (the page as first measured, kept as a row of its own).
-STATIC_PAGES = ("baseline", "two faces")
+# The static pages: in the hub's three faces (what the game is held to), in two of them
+# (the page as first measured, kept as a row of its own), and in three kept by a service
+# worker as the game is (what being such a page costs, whatever the page).
+STATIC_PAGES = ("baseline", "two faces", "kept")
 
 
 def first_frames(site, rounds, also=None):
     """The game's site, the static pages and `also` (another build of the site) take
     turns, each round starting one further along the list. Each game's ratios are taken
-    against each static page."""
-    statics = {"baseline": baseline_folder(site), "two faces": baseline_folder(site, bold=False)}
+    against each static page, and the kept static page's against the plain one: what
+    its worker alone costs."""
+    statics = {"baseline": baseline_folder(site), "two faces": baseline_folder(site, bold=False),
+               "kept": baseline_folder(site, kept=True)}
     folders = {"game": site, **statics, **({"also": also} if also else {})}
     servers = {page: Server(folder) for page, folder in folders.items()}
     pages = list(servers)
     times = {page: {visit: [] for visit in VISITS} for page in pages}
     games = [page for page in pages if page not in STATIC_PAGES]
-    ratios = {(page, static): {visit: [] for visit in VISITS} for page in games for static in STATIC_PAGES}
+    pairs = [(page, static) for page in games for static in STATIC_PAGES] + [("kept", "baseline")]
+    ratios = {pair: {visit: [] for visit in VISITS} for pair in pairs}
     try:
         for round in range(rounds + WARM_UP_ROUNDS):
             turn = round % len(pages)
             order = pages[turn:] + pages[:turn]
-            taken = {page: visits(servers[page].url, page in games) for page in order}
+            taken = {page: visits(servers[page].url, page in games, page == "kept") for page in order}
             if round < WARM_UP_ROUNDS:
                 continue
             for visit in VISITS + INPUTS:
@@ -296,6 +341,34 @@ def first_frames(site, rounds, also=None):
             shutil.rmtree(folder, ignore_errors=True)
     return {"times": {page: {visit: statistics.median(v) for visit, v in by.items()} for page, by in times.items()},
             "ratios": {pair: {visit: quartiles(v) for visit, v in by.items()} for pair, by in ratios.items()}}
+
+
+def warm_timings(site, rounds, also=None):
+    """Where the warm and hot visits' time goes in the game, the static page and the
+    static page kept by a worker (and `also`), in turns as the first frames are taken:
+    printed, one line a visit."""
+    statics = {"baseline": baseline_folder(site), "kept": baseline_folder(site, kept=True)}
+    folders = {"game": site, **statics, **({"also": also} if also else {})}
+    servers = {page: Server(folder) for page, folder in folders.items()}
+    pages = list(servers)
+    try:
+        for round in range(rounds):
+            turn = round % len(pages)
+            for page in pages[turn:] + pages[:turn]:
+                taken = visits(servers[page].url, page not in STATIC_PAGES, page == "kept", timings=True)
+                for visit in ("warm", "hot"):
+                    timed = taken[f"timings {visit}"]
+                    worker, first, last = timed["page"]
+                    files = " ".join(f"{name} {start:.0f}-{end:.0f}"
+                                     for name, (start, end) in sorted(timed["files"].items()))
+                    print(f"{page:8} {visit} frame {taken[visit]:5.1f} ms; page: worker {worker:.0f}, "
+                          f"first byte {first:.0f}, last {last:.0f} ({timed['delivery'] or 'network'}), "
+                          f"parsed {timed['parsed']:.0f}; {files}")
+    finally:
+        for server in servers.values():
+            server.stop()
+        for folder in statics.values():
+            shutil.rmtree(folder, ignore_errors=True)
 
 
 def quartiles(values):
@@ -533,10 +606,14 @@ def report(visit, frames, played, rounds):
                        ("hot", "hot (a reload)")):
         target = "at most 1.2 x" if name != "hot" else ""
         for static, page_said, row_target in (("baseline", "static page", target),
-                                              ("two faces", "static page in two faces", "")):
+                                              ("two faces", "static page in two faces", ""),
+                                              ("kept", "static page kept by a worker", "")):
             median, low, high = ratios["game", static][name]
             rows.append(f"| The hub's first frame, {said}: game / {page_said} | {times['game'][name]:.1f} ms / "
                         f"{times[static][name]:.1f} ms: {median:.2f} x ({low:.2f} to {high:.2f}) | {row_target} |")
+    worker = " / ".join("{:.2f} x ({:.2f} to {:.2f})".format(*ratios["kept", "baseline"][name]) for name in VISITS)
+    rows.append(f"| What a worker costs a page it keeps: static page kept by a worker / static page, cold / warm / hot "
+                f"| {worker} | |")
     rows.append("| The hub takes input (the module in, the page's view live), cold / warm / hot | "
                 + " / ".join(f"{times['game'][f'input {name}']:.1f} ms" for name in VISITS) + " | |")
     rows = "\n".join(rows)
@@ -588,10 +665,18 @@ in the three faces the hub's first frame is drawn in (Varnok Sans 400 and 700, C
 Relief 400; four of its labels bold), its faces preloaded, its own copies of them
 beside it, served by the same server as the game. The same page in two of those faces
 (no bold face preloaded or used), as the static page was until 2026-12-26, is timed in
-the same rounds and given in rows of its own. Cold is a fresh profile (nothing cached, no worker); warm
+the same rounds and given in rows of its own, and so is the same three-face page kept by
+a service worker of its own (`bench/web/baseline_sw.js`), which does for it what the
+game's does for the game: registered once the page has parsed, as the game's script
+registers its worker, it keeps the page and its three faces in one cache on install,
+answers from that cache through the same route without starting, and otherwise through
+the same cache-first handler. Cold is a fresh profile (nothing cached, no worker); warm
 is the browser ended and started again on that profile (the game's worker installed,
-the static page's files in the HTTP cache), a second visit; hot is a reload in that
-browser. A click on "OK" goes in as mouse input through the DevTools protocol, with
+the static page's files in the HTTP cache, the kept page's in its worker's cache), a
+second visit; hot is a reload in that browser. The run fails should the game or the
+kept page not be kept by its worker on the warm or hot visit.
+
+A click on "OK" goes in as mouse input through the DevTools protocol, with
 draws queued so that neither side lands a strike, the button held 80 ms and a random
 part of a frame, as a player holds it, so that it is let go at any moment of the
 display's frame; it is timed from the click event's time stamp until a task posted from
@@ -645,13 +730,19 @@ def main(argv):
     parser.add_argument("--rounds", type=int, default=20)
     parser.add_argument("--clicks", type=int, default=200)
     parser.add_argument("--no-write", action="store_true")
-    parser.add_argument("--only", choices=("visit", "frames", "fight"))
+    parser.add_argument("--only", choices=("visit", "frames", "fight", "timings"),
+                        help="timings: where each page's warm and hot visits go, --rounds of each, printed")
     parser.add_argument("--also", type=pathlib.Path,
                         help="another build of the site, timed in the same rounds (--only frames or fight)")
     args = parser.parse_args(argv[1:])
     if args.only == "frames":
         print("load average at the start", os.getloadavg())
         print(first_frames(args.site, args.rounds, args.also))
+        print("load average at the end", os.getloadavg())
+        return 0
+    if args.only == "timings":
+        print("load average at the start", os.getloadavg())
+        warm_timings(args.site, args.rounds, args.also)
         print("load average at the end", os.getloadavg())
         return 0
     if args.only == "fight":
