@@ -25,6 +25,7 @@ usage: bench_web.py SITE_DIR [--rounds N] [--clicks N] [--no-write] [--also SITE
 (the fight is played on the tests' module, SITE_DIR/../test-site, whose draws are queued)
 """
 import argparse
+import contextlib
 import functools
 import gzip
 import http.server
@@ -306,21 +307,36 @@ INPUTS = tuple(f"input {visit}" for visit in VISITS)
 STATIC_PAGES = ("baseline", "two faces", "kept")
 
 
+@contextlib.contextmanager
+def served_pages(site, statics, also=None):
+    """The game's site, the static pages named (made from it), and `also`, each served on
+    a port of its own; yields their servers by page, in that order, and ends them all."""
+    made = {"baseline": lambda: baseline_folder(site), "two faces": lambda: baseline_folder(site, bold=False),
+            "kept": lambda: baseline_folder(site, kept=True)}
+    folders = {name: made[name]() for name in statics}
+    servers = {}
+    try:
+        for page, folder in {"game": site, **folders, **({"also": also} if also else {})}.items():
+            servers[page] = Server(folder)
+        yield servers
+    finally:
+        for server in servers.values():
+            server.stop()
+        for folder in folders.values():
+            shutil.rmtree(folder, ignore_errors=True)
+
+
 def first_frames(site, rounds, also=None):
     """The game's site, the static pages and `also` (another build of the site) take
     turns, each round starting one further along the list. Each game's ratios are taken
     against each static page, and the kept static page's against the plain one: what
     its worker alone costs."""
-    statics = {"baseline": baseline_folder(site), "two faces": baseline_folder(site, bold=False),
-               "kept": baseline_folder(site, kept=True)}
-    folders = {"game": site, **statics, **({"also": also} if also else {})}
-    servers = {page: Server(folder) for page, folder in folders.items()}
-    pages = list(servers)
-    times = {page: {visit: [] for visit in VISITS} for page in pages}
-    games = [page for page in pages if page not in STATIC_PAGES]
-    pairs = [(page, static) for page in games for static in STATIC_PAGES] + [("kept", "baseline")]
-    ratios = {pair: {visit: [] for visit in VISITS} for pair in pairs}
-    try:
+    with served_pages(site, STATIC_PAGES, also) as servers:
+        pages = list(servers)
+        times = {page: {visit: [] for visit in VISITS} for page in pages}
+        games = [page for page in pages if page not in STATIC_PAGES]
+        pairs = [(page, static) for page in games for static in STATIC_PAGES] + [("kept", "baseline")]
+        ratios = {pair: {visit: [] for visit in VISITS} for pair in pairs}
         for round in range(rounds + WARM_UP_ROUNDS):
             turn = round % len(pages)
             order = pages[turn:] + pages[:turn]
@@ -334,11 +350,6 @@ def first_frames(site, rounds, also=None):
             for visit in VISITS:
                 for page, static in ratios:
                     ratios[page, static][visit].append(taken[page][visit] / taken[static][visit])
-    finally:
-        for server in servers.values():
-            server.stop()
-        for folder in statics.values():
-            shutil.rmtree(folder, ignore_errors=True)
     return {"times": {page: {visit: statistics.median(v) for visit, v in by.items()} for page, by in times.items()},
             "ratios": {pair: {visit: quartiles(v) for visit, v in by.items()} for pair, by in ratios.items()}}
 
@@ -347,11 +358,8 @@ def warm_timings(site, rounds, also=None):
     """Where the warm and hot visits' time goes in the game, the static page and the
     static page kept by a worker (and `also`), in turns as the first frames are taken:
     printed, one line a visit."""
-    statics = {"baseline": baseline_folder(site), "kept": baseline_folder(site, kept=True)}
-    folders = {"game": site, **statics, **({"also": also} if also else {})}
-    servers = {page: Server(folder) for page, folder in folders.items()}
-    pages = list(servers)
-    try:
+    with served_pages(site, ("baseline", "kept"), also) as servers:
+        pages = list(servers)
         for round in range(rounds):
             turn = round % len(pages)
             for page in pages[turn:] + pages[:turn]:
@@ -364,11 +372,6 @@ def warm_timings(site, rounds, also=None):
                     print(f"{page:8} {visit} frame {taken[visit]:5.1f} ms; page: worker {worker:.0f}, "
                           f"first byte {first:.0f}, last {last:.0f} ({timed['delivery'] or 'network'}), "
                           f"parsed {timed['parsed']:.0f}; {files}")
-    finally:
-        for server in servers.values():
-            server.stop()
-        for folder in statics.values():
-            shutil.rmtree(folder, ignore_errors=True)
 
 
 def quartiles(values):
